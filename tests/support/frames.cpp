@@ -1,0 +1,28 @@
+#include "support/frames.h"
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/frame.h"
+
+namespace dl::test {
+
+void RunFrames(int count) {
+  for (int i = 0; i < count; ++i) {
+    Clock::Advance(kFrameSeconds);
+    Frame::Step();
+  }
+}
+
+void RunSeconds(double seconds) {
+  RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool RunUntil(const std::function<bool()>& condition, double limit) {
+  for (const double end = Clock::Seconds() + limit; !condition(); RunFrames()) {
+    if (Clock::Seconds() >= end) return false;
+  }
+  return true;
+}
+
+}  // namespace dl::test
