@@ -1,6 +1,10 @@
-/// The entry of every test program: a manual clock, a fixed seed and a watched log.
+/// The entry of every test program: a manual clock, a fixed seed, a fresh data folder and a
+/// watched log.
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -8,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/task.h"
+#include "platform/data_folder.h"
 #include "support/log_watch.h"
 
 namespace dl::test {
@@ -20,13 +25,19 @@ class Surroundings : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override {
     Clock::UseManual(kStartDate);
     Random::Seed(1);
+    dataFolder_ = std::filesystem::temp_directory_path() / "dicelane-test-XXXXXX";
+    if (!mkdtemp(dataFolder_.data())) throw Exception("cannot create " + dataFolder_);
+    DataFolder::Set(dataFolder_);
   }
 
   void OnTestEnd(const testing::TestInfo&) override {
     SettleTasks();
     Log::DeliverQueued();
     FailOnUnclaimedComplaints();
+    std::filesystem::remove_all(dataFolder_);
   }
+
+  std::string dataFolder_;
 };
 
 }  // namespace
