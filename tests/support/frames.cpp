@@ -4,11 +4,22 @@
 
 #include "engine/clock.h"
 #include "engine/frame.h"
+#include "platform/http.h"
 
 namespace dl::test {
+namespace {
+
+double httpPatience = 10;
+
+}  // namespace
+
+void SetHttpPatience(double seconds) {
+  httpPatience = seconds;
+}
 
 void RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
+    Http::WaitForTransfers(httpPatience);
     Clock::Advance(kFrameSeconds);
     Frame::Step();
   }

@@ -10,6 +10,10 @@ namespace dl::test {
 /// The length of one test frame, in seconds.
 inline constexpr double kFrameSeconds = 0.02;
 
+/// Before each frame the clock stands still until the HTTP transfers under way have ended, for at
+/// most this many real seconds each. A test in which the server stalls should make it short.
+void SetHttpPatience(double seconds);
+
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
 
