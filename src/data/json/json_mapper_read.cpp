@@ -84,7 +84,13 @@ class LenientReader {
   void ReadList(ValueRef list) {
     const TypeInfo& element = list.type->element();
     for (JsonToken token = tokens_.Next(); token != JsonToken::ArrayEnd; token = tokens_.Next()) {
-      Read(token, {&element, list.type->list.append(list.address)});
+      const ValueRef entry = {&element, list.type->list.append(list.address)};
+      // Lists of dice are the bulk of the larger replies, and need none of the leniency.
+      if (token == JsonToken::Int && element.kind == TypeKind::Int) {
+        entry.As<int>() = IntOf(token);
+      } else {
+        Read(token, entry);
+      }
     }
   }
 

@@ -15,11 +15,15 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-/// Any number of this many digits fits 32 bits.
-constexpr int kShortNumberDigits = 9;
+/// Any number of this many digits fits 64 bits.
+constexpr int kShortNumberDigits = 18;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+JsonToken TokenFor(std::int64_t integer) {
+  return std::in_range<std::int32_t>(integer) ? JsonToken::Int : JsonToken::Long;
 }
 
 bool IsLeadSurrogate(char32_t unit) {
@@ -56,8 +60,7 @@ JsonToken JsonTokenizer::Next() {
   return closer == '}' ? ReadName(next) : ReadValue(next);
 }
 
-void JsonTokenizer::SkipValue(JsonToken first) {
-  if (first != JsonToken::ObjectStart && first != JsonToken::ArrayStart) return;
+void JsonTokenizer::SkipContainer() {
   for (const int inside = depth_; depth_ >= inside;) Next();
 }
 
@@ -109,13 +112,13 @@ JsonToken JsonTokenizer::Close() {
   return closers_[--depth_] == '}' ? JsonToken::ObjectEnd : JsonToken::ArrayEnd;
 }
 
-// Nearly every number of a reply is a small whole one, and is done in this single pass.
+// Nearly every number of a reply is a whole one, and is done in this single pass.
 JsonToken JsonTokenizer::ReadNumber() {
   const char* start = cursor_;
   const bool negative = *start == '-';
   const char* digits = start + negative;
   const char* stop = digits;
-  std::uint32_t magnitude = 0;
+  std::uint64_t magnitude = 0;
   for (; stop != end_ && IsDigit(*stop); ++stop) magnitude = magnitude * 10 + (*stop - '0');
   cursor_ = stop;
 
@@ -126,8 +129,8 @@ JsonToken JsonTokenizer::ReadNumber() {
   if (count > kShortNumberDigits || next == '.' || next == 'e' || next == 'E') {
     return ReadUnusualNumber(start);
   }
-  integer_ = negative ? -std::int64_t{magnitude} : magnitude;
-  return JsonToken::Int;
+  integer_ = static_cast<std::int64_t>(negative ? -magnitude : magnitude);
+  return TokenFor(integer_);
 }
 
 JsonToken JsonTokenizer::ReadUnusualNumber(const char* start) {
@@ -149,7 +152,7 @@ JsonToken JsonTokenizer::ReadUnusualNumber(const char* start) {
   } else if (std::from_chars(start, cursor_, double_).ec == std::errc()) {
     return JsonToken::Double;
   }
-  return std::in_range<std::int32_t>(integer_) ? JsonToken::Int : JsonToken::Long;
+  return TokenFor(integer_);
 }
 
 void JsonTokenizer::SkipDigits() {

@@ -36,7 +36,9 @@ class JsonTokenizer {
   JsonToken Next();
 
   /// Consumes the rest of the value that began with the token `first`.
-  void SkipValue(JsonToken first);
+  void SkipValue(JsonToken first) {
+    if (first == JsonToken::ObjectStart || first == JsonToken::ArrayStart) SkipContainer();
+  }
 
   /// Of a `PropertyName` or a `String`; valid until the next token is taken.
   std::string_view Text() const { return text_; }
@@ -59,6 +61,7 @@ class JsonTokenizer {
   void ReadEscape();
   char32_t ReadEscapedCodePoint();
   char32_t ReadHexUnit();
+  void SkipContainer();
   void SkipDigits();
   void SkipSpaceAndComments();
 
