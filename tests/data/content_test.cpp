@@ -20,6 +20,7 @@ std::unordered_map<std::string, std::string> TextsOf(const std::string& language
 }
 
 void ExpectSprite(const std::string& atlas, const std::string& sprite) {
+  if (sprite.empty()) return;  // The row shows a downloaded picture instead.
   const std::string folder = "UIAtlas/" + atlas;
   EXPECT_THAT(Resources::List(folder), testing::Contains(folder + "/" + sprite));
 }
