@@ -1,11 +1,25 @@
 #include "engine/components.h"
 
 #include "engine/templates/register.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/canvas_scaler.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/raw_image.h"
+#include "engine/widgets/rect_mask.h"
+#include "engine/widgets/scroll_rect.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/toggle.h"
 
 namespace dl {
 
 void RegisterEngineComponents() {
-  RegisterComponents<>();
+  RegisterComponents<Button, CanvasGroup, CanvasScaler, Dropdown, HorizontalLayout, Image,
+                     InputField, Panel, RawImage, RectMask, ScrollRect, Slider, Text, Toggle,
+                     VerticalLayout>();
 }
 
 }  // namespace dl

@@ -7,9 +7,11 @@
 #include "engine/clock.h"
 #include "engine/component.h"
 #include "engine/immortal.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "engine/stage.h"
 #include "engine/task.h"
 
 namespace dl::Frame {
@@ -53,12 +55,14 @@ void Step() {
   state.began.RaiseGuarded();
 
   Component::StartPending();
+  Input::Dispatch();
   Component::UpdateAll();
   StepRoutines();
   SettleTasks();
 
   // What appeared during this frame starts before it is first drawn.
   Component::StartPending();
+  Stage::LayOut();
   SweepRoutines();
   Scene::FreeDestroyed();
 }
