@@ -38,7 +38,7 @@ void SceneObject::SetInsets(const Insets& insets) {
 }
 
 void SceneObject::SetAnchoredPosition(Vec2 position) {
-  Scene::Change(placement_.anchoredPosition, position);
+  Scene::Change(*this, placement_.anchoredPosition, position);
 }
 
 Vec2 SceneObject::LocalPosition() const {
@@ -68,11 +68,11 @@ void SceneObject::SetSize(Vec2 size) {
 }
 
 void SceneObject::SetScale(Vec2 scale) {
-  Scene::Change(placement_.scale, scale);
+  Scene::Change(*this, placement_.scale, scale);
 }
 
 void SceneObject::SetRotation(float degrees) {
-  Scene::Change(placement_.rotation, degrees);
+  Scene::Change(*this, placement_.rotation, degrees);
 }
 
 Rect SceneObject::LocalRect() const {

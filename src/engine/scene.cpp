@@ -79,6 +79,10 @@ void Invalidate() {
   ++Immortal<State>().revision;
 }
 
+void Invalidate(const SceneObject& object) {
+  if (object.ActiveInHierarchy()) Invalidate();
+}
+
 std::uint64_t Revision() {
   return Immortal<State>().revision;
 }

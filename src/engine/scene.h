@@ -53,6 +53,17 @@ bool Change(T& field, std::type_identity_t<T> value) {
   return true;
 }
 
+/// The same for a field that shows only with `object`. While that is hidden nothing is invalidated:
+/// showing it again will.
+void Invalidate(const SceneObject& object);
+template <class T>
+bool Change(const SceneObject& object, T& field, std::type_identity_t<T> value) {
+  if (field == value) return false;
+  field = std::move(value);
+  Invalidate(object);
+  return true;
+}
+
 /// For `SceneObject::Destroy` and the frame loop.
 void FreeAtEndOfFrame(std::unique_ptr<SceneObject> object);
 void FreeDestroyed();
