@@ -6,6 +6,7 @@
 #include "data/json/json_util.h"
 #include "engine/exception.h"
 #include "engine/log.h"
+#include "foundation/argument_exceptions.h"
 #include "foundation/parse.h"
 
 namespace dl {
@@ -126,7 +127,8 @@ class PathWalk {
       const std::optional<int> index = TryParseInt(segment);
       if (!index) throw Exception(walked_ + " is list, but got index: " + segment);
       if (!HasIndex(node_, *index)) {
-        throw Exception(fmt::format("Index {} is out of range of {}", *index, walked_));
+        throw ArgumentOutOfRangeException(
+            fmt::format("Index {} is out of range of {}", *index, walked_));
       }
       return ElementOf(node_, *index);
     }

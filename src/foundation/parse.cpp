@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/exception.h"
 #include "engine/strings.h"
+#include "foundation/value_exceptions.h"
 
 namespace dl {
 namespace {
@@ -21,7 +21,7 @@ std::optional<Number> TryParse(std::string_view text) {
 template <class Number>
 Number Parse(std::string_view text, std::string_view kind) {
   if (const auto number = TryParse<Number>(text)) return *number;
-  throw Exception(fmt::format("'{}' is not {}", text, kind));
+  throw FormatException(fmt::format("'{}' is not {}", text, kind));
 }
 
 }  // namespace

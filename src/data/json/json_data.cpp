@@ -7,9 +7,10 @@
 
 #include <fmt/core.h>
 
-#include "engine/exception.h"
 #include "engine/strings.h"
+#include "foundation/argument_exceptions.h"
 #include "foundation/parse.h"
+#include "foundation/value_exceptions.h"
 #include "platform/json/json_writer.h"
 
 namespace dl {
@@ -17,7 +18,7 @@ namespace {
 
 void CheckIndex(int index, std::size_t limit) {
   if (index < 0 || static_cast<std::size_t>(index) >= limit) {
-    throw Exception(fmt::format("Index {} is out of range", index));
+    throw ArgumentOutOfRangeException(fmt::format("Index {} is out of range", index));
   }
 }
 
@@ -27,7 +28,7 @@ bool ParseBoolean(std::string_view text) {
   };
   if (text == "1" || spells("true")) return true;
   if (text == "0" || spells("false")) return false;
-  throw Exception(fmt::format("'{}' is not a boolean", text));
+  throw FormatException(fmt::format("'{}' is not a boolean", text));
 }
 
 }  // namespace
@@ -50,10 +51,10 @@ JsonData JsonData::Array(std::initializer_list<JsonData> elements) {
   return array;
 }
 
-template <class T>
+template <class T, class Failure>
 const T& JsonData::Expect(const char* failure) const {
   if (const T* held = std::get_if<T>(&value_)) return *held;
-  throw Exception(failure);
+  throw Failure(failure);
 }
 
 const std::string& JsonData::GetString() const {
@@ -77,19 +78,19 @@ bool JsonData::GetBoolean() const {
 }
 
 JsonData::operator std::string() const {
-  return Expect<std::string>("Instance of JsonData doesn't hold a string");
+  return Expect<std::string, InvalidCastException>("Instance of JsonData doesn't hold a string");
 }
 
 JsonData::operator int() const {
-  return Expect<int>("Instance of JsonData doesn't hold an int");
+  return Expect<int, InvalidCastException>("Instance of JsonData doesn't hold an int");
 }
 
 JsonData::operator std::int64_t() const {
-  return Expect<std::int64_t>("Instance of JsonData doesn't hold an long");
+  return Expect<std::int64_t, InvalidCastException>("Instance of JsonData doesn't hold an long");
 }
 
 JsonData::operator double() const {
-  return Expect<double>("Instance of JsonData doesn't hold a double");
+  return Expect<double, InvalidCastException>("Instance of JsonData doesn't hold a double");
 }
 
 void JsonData::SetJsonType(JsonType type) {
@@ -135,8 +136,8 @@ const JsonData::MemberMap& JsonData::Members() const {
 
 const JsonData& JsonData::operator[](std::string_view name) const {
   const auto member = Members().find(name);
-  if (member == Members().end()) throw Exception(fmt::format("JsonData has no member '{}'", name));
-  return member->second;
+  if (member != Members().end()) return member->second;
+  throw KeyNotFoundException(fmt::format("JsonData has no member '{}'", name));
 }
 
 std::vector<std::string> JsonData::Keys() const {
@@ -163,7 +164,7 @@ void JsonData::Insert(int index, std::string name, JsonData value) {
   MemberMap& members = Members();
   CheckIndex(index, members.size() + 1);
   if (!members.insert(members.begin() + index, {name, std::move(value)})) {
-    throw Exception(fmt::format("JsonData already has a member '{}'", name));
+    throw ArgumentException(fmt::format("JsonData already has a member '{}'", name));
   }
 }
 
@@ -237,7 +238,7 @@ bool JsonData::RemoveElement(const JsonData& value) {
 int JsonData::Count() const {
   if (IsObject()) return static_cast<int>(Members().size());
   if (IsArray()) return static_cast<int>(Elements().size());
-  throw Exception("The JsonData instance has to be initialized first");
+  throw InvalidOperationException("The JsonData instance has to be initialized first");
 }
 
 JsonData& JsonData::EntryAt(int index) const {

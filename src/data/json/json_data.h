@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "foundation/collections/ordered_map.h"
+#include "foundation/value_exceptions.h"
 
 namespace dl {
 
@@ -126,7 +127,7 @@ class JsonData {
   using SharedMembers = std::shared_ptr<MemberMap>;
   using SharedElements = std::shared_ptr<ElementList>;
 
-  template <class T>
+  template <class T, class Failure = InvalidOperationException>
   const T& Expect(const char* failure) const;
   JsonData& EntryAt(int index) const;
 

@@ -5,12 +5,13 @@
 
 #include "data/json/json_mapper.h"
 #include "foundation/parse.h"
+#include "foundation/value_exceptions.h"
 
 namespace dl {
 namespace {
 
 [[noreturn]] void FailOverflow() {
-  throw JsonException("The number does not fit the field's type");
+  throw OverflowException("The number does not fit the field's type");
 }
 
 /// Reads values into targets that are in their default state.
@@ -63,6 +64,7 @@ class LenientReader {
         if (token == JsonToken::ObjectStart) return ReadRecord(target);
         break;
       case TypeKind::Character:
+      case TypeKind::Date:
       case TypeKind::Enum:
         break;
     }

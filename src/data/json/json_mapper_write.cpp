@@ -1,4 +1,5 @@
 #include "data/json/json_mapper.h"
+#include "foundation/time/date_time.h"
 #include "platform/json/json_writer.h"
 
 namespace dl {
@@ -76,6 +77,8 @@ void WriteValue(ValueRef value, JsonWriter& writer, int depth) {
       return value.As<JsonData>().ToJson(writer);
     case TypeKind::Character:
       return writer.WriteString({&value.As<char>(), 1});
+    case TypeKind::Date:
+      return writer.WriteString(value.As<DateTime>().ToString());
     case TypeKind::Enum:
     case TypeKind::OtherInteger:
       return WriteInteger(value, writer);

@@ -100,6 +100,7 @@ void JsonDataToObject(ValueRef target, const JsonData& value) {
       FillRecord(target, value);
       break;
     case TypeKind::Character:
+    case TypeKind::Date:
     case TypeKind::Enum:
     case TypeKind::OtherInteger:
       break;

@@ -32,6 +32,7 @@
 
 namespace dl {
 
+class DateTime;
 class JsonData;
 
 namespace record_detail {
@@ -68,6 +69,7 @@ constexpr TypeKind KindOf() {
   if (std::same_as<T, std::string>) return Text;
   if (std::same_as<T, JsonData>) return Json;
   if (std::same_as<T, char>) return Character;
+  if (std::same_as<T, DateTime>) return Date;
   if (std::is_enum_v<T>) return Enum;
   if (std::integral<T>) return OtherInteger;
   if (Optional<T> || Shared<T>) return Nullable;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/exception.h"
+#include "foundation/argument_exceptions.h"
 #include "foundation/parse.h"
 
 namespace dl {
@@ -38,7 +39,7 @@ ValueRef AddEntry(ValueRef dictionary, std::string_view name) {
   const DictionaryAccess& access = dictionary.type->dictionary;
   const auto add = [&](const auto& key) -> ValueRef {
     void* entry = access.add(dictionary.address, &key);
-    if (!entry) throw Exception(fmt::format("The dictionary already has the key '{}'", name));
+    if (!entry) throw ArgumentException(fmt::format("The key '{}' occurs twice", name));
     return {&dictionary.type->element(), entry};
   };
   if (access.key().kind == TypeKind::Text) return add(std::string(name));

@@ -47,7 +47,8 @@ enum class TypeKind {
   Double,
   Text,
   Json,
-  Character,
+  Character,  ///< This and the next two are written, but read as their empty value.
+  Date,
   Enum,
   OtherInteger,
   Nullable,

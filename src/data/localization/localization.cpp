@@ -6,10 +6,10 @@
 
 #include "data/localization/byte_reader.h"
 #include "data/tables/static_data.h"
-#include "engine/exception.h"
 #include "engine/immortal.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "foundation/value_exceptions.h"
 #include "platform/preferences.h"
 
 namespace dl {
@@ -79,7 +79,8 @@ std::string Localization::FormatWith(std::string_view key, fmt::format_args argu
   try {
     return fmt::vformat(Get(key), arguments);
   } catch (const fmt::format_error& error) {
-    throw Exception(fmt::format("The text of '{}' cannot be formatted: {}", key, error.what()));
+    throw FormatException(
+        fmt::format("The text of '{}' cannot be formatted: {}", key, error.what()));
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "data/tables/table_string.h"
 #include "foundation/parse.h"
+#include "foundation/value_exceptions.h"
 
 namespace dl {
 
@@ -24,7 +25,7 @@ KeyValueTable<T>::KeyValueTable(std::string name, std::string_view tableString)
 template <class T>
 const T& KeyValueTable<T>::operator[](std::string_view key) const {
   const auto item = dic_.find(key);
-  if (item == dic_.end()) FailUnknownTableKey(name_, key);
+  if (item == dic_.end()) throw KeyNotFoundException(UnknownKeyMessage(name_, key));
   return item->second;
 }
 

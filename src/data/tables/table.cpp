@@ -6,7 +6,7 @@
 
 #include "data/json/json_mapper.h"
 #include "data/tables/table_string.h"
-#include "engine/exception.h"
+#include "foundation/argument_exceptions.h"
 
 namespace dl {
 
@@ -32,13 +32,14 @@ bool TableBase::ContainsKey(std::string_view key) const {
 
 int TableBase::IndexOf(std::string_view key) const {
   const auto item = rowTexts_->byKey.find(key);
-  if (item == rowTexts_->byKey.end()) FailUnknownTableKey(name_, key);
+  if (item == rowTexts_->byKey.end()) throw Exception(UnknownKeyMessage(name_, key));
   return static_cast<int>(item - rowTexts_->byKey.begin());
 }
 
 void TableBase::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) {
-    throw Exception(fmt::format("[StaticData]table '{}' has no row at index {}", name_, index));
+    throw ArgumentOutOfRangeException(
+        fmt::format("[StaticData]table '{}' has no row at index {}", name_, index));
   }
 }
 

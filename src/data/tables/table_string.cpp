@@ -20,8 +20,8 @@ OrderedMap<std::string, std::string> ParseTableString(std::string_view tableStri
   return items;
 }
 
-void FailUnknownTableKey(std::string_view tableName, std::string_view key) {
-  throw Exception(fmt::format("[StaticData]table '{}' not contains key '{}'", tableName, key));
+std::string UnknownKeyMessage(std::string_view tableName, std::string_view key) {
+  return fmt::format("[StaticData]table '{}' not contains key '{}'", tableName, key);
 }
 
 }  // namespace dl

@@ -15,7 +15,7 @@ namespace dl {
 /// place and its last row. Fails unless every item has exactly a key and a row, neither empty.
 OrderedMap<std::string, std::string> ParseTableString(std::string_view tableString);
 
-/// Fails with the message that every table gives for a key that it lacks.
-[[noreturn]] void FailUnknownTableKey(std::string_view tableName, std::string_view key);
+/// What every table says of a key that it lacks.
+std::string UnknownKeyMessage(std::string_view tableName, std::string_view key);
 
 }  // namespace dl

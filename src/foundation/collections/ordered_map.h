@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/exception.h"
+#include "foundation/value_exceptions.h"
 
 namespace dl {
 
@@ -115,7 +115,7 @@ class OrderedMap {
 
   std::size_t RequiredPositionOf(const auto& key) const {
     const std::size_t position = PositionOf(key);
-    if (position == size()) throw Exception("The map has no entry for the key");
+    if (position == size()) throw KeyNotFoundException("The map has no entry for the key");
     return position;
   }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/sample_records.h"
+#include "foundation/time/date_time.h"
 #include "support/failure.h"
 
 namespace dl::test {
@@ -111,11 +112,12 @@ TEST(JsonMapper, ReadsPropertiesAndWritesThemBeforeFields) {
   EXPECT_EQ(JsonMapper::ToJson(portrait), R"({"Icon":"42","Size":2,"icon":"42"})");
 }
 
-TEST(JsonMapper, WritesEveryKindOfIntegerAsItsNumber) {
+TEST(JsonMapper, WritesTheRarerScalars) {
   EXPECT_EQ(JsonMapper::ToJson(Mood::Eager), "1");
   EXPECT_EQ(JsonMapper::ToJson(std::int8_t{-3}), "-3");
   EXPECT_EQ(JsonMapper::ToJson(~std::uint64_t{0}), "18446744073709551615");
   EXPECT_EQ(JsonMapper::ToJson('x'), R"("x")");
+  EXPECT_EQ(JsonMapper::ToJson(DateTime(2025, 1, 6)), R"("01/06/2025 00:00:00")");
 }
 
 TEST(JsonMapper, RefusesToWriteARecordThatContainsItself) {
