@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/motion/animation.h"
 #include "engine/templates/register.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -17,8 +18,8 @@
 namespace dl {
 
 void RegisterEngineComponents() {
-  RegisterComponents<Button, CanvasGroup, CanvasScaler, Dropdown, HorizontalLayout, Image,
-                     InputField, Panel, RawImage, RectMask, ScrollRect, Slider, Text, Toggle,
+  RegisterComponents<Animation, Button, CanvasGroup, CanvasScaler, Dropdown, HorizontalLayout,
+                     Image, InputField, Panel, RawImage, RectMask, ScrollRect, Slider, Text, Toggle,
                      VerticalLayout>();
 }
 

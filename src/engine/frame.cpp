@@ -9,6 +9,7 @@
 #include "engine/immortal.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/motion/timeline.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
@@ -57,6 +58,7 @@ void Step() {
   Component::StartPending();
   Input::Dispatch();
   Component::UpdateAll();
+  Timeline::StepAll();
   StepRoutines();
   SettleTasks();
 
