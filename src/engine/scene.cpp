@@ -79,8 +79,12 @@ void Invalidate() {
   ++Immortal<State>().revision;
 }
 
-void Invalidate(const SceneObject& object) {
-  if (object.ActiveInHierarchy()) Invalidate();
+void Invalidate(const SceneObject& owner) {
+  if (owner.ActiveInHierarchy()) Invalidate();
+}
+
+void Invalidate(const Component& owner) {
+  if (owner.IsActiveAndEnabled()) Invalidate();
 }
 
 std::uint64_t Revision() {

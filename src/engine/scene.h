@@ -12,6 +12,7 @@
 
 namespace dl {
 
+class Component;
 class SceneObject;
 
 namespace Scene {
@@ -53,14 +54,15 @@ bool Change(T& field, std::type_identity_t<T> value) {
   return true;
 }
 
-/// The same for a field that shows only with `object`. While that is hidden nothing is invalidated:
-/// showing it again will.
-void Invalidate(const SceneObject& object);
-template <class T>
-bool Change(const SceneObject& object, T& field, std::type_identity_t<T> value) {
+/// The same for what shows only with `owner`, an object or a component. While that is hidden
+/// nothing is invalidated: showing it again will.
+void Invalidate(const SceneObject& owner);
+void Invalidate(const Component& owner);
+template <class Owner, class T>
+bool Change(const Owner& owner, T& field, std::type_identity_t<T> value) {
   if (field == value) return false;
   field = std::move(value);
-  Invalidate(object);
+  Invalidate(owner);
   return true;
 }
 

@@ -10,7 +10,7 @@ namespace dl {
 class CanvasGroup : public Widget {
  public:
   float Alpha() const { return alpha_; }
-  void SetAlpha(float alpha) { Scene::Change(Object(), alpha_, alpha); }
+  void SetAlpha(float alpha) { Scene::Change(*this, alpha_, alpha); }
 
   void Affect(Painter& painter) const override { painter.alpha *= alpha_; }
   bool Admits(Vec2, const Rect&) const override { return blocksRaycasts; }

@@ -10,7 +10,7 @@ namespace dl {
 class Graphic : public Widget {
  public:
   Color GetColor() const { return color_; }
-  void SetColor(Color color) { Scene::Change(Object(), color_, color); }
+  void SetColor(Color color) { Scene::Change(*this, color_, color); }
   float Alpha() const { return color_.a; }
   void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
 
