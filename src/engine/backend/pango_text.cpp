@@ -43,9 +43,10 @@ PangoContext* SharedContext() {
   return context;
 }
 
-void SetFont(PangoLayout* layout, float size) {
+void SetFont(PangoLayout* layout, const std::string& family, float size) {
+  const std::string families = family.empty() ? kFonts : family + ", " + kFonts;
   PangoFontDescription* const font = pango_font_description_new();
-  pango_font_description_set_family_static(font, kFonts);
+  pango_font_description_set_family(font, families.c_str());
   pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font, ToPango(size));
   pango_layout_set_font_description(layout, font);
@@ -90,7 +91,7 @@ TextLayout::TextLayout(const TextSpec& spec) : shaped_(std::make_unique<Shaped>(
   shaped_->id = ++lastId;
 
   PangoLayout* const layout = shaped_->layout.get();
-  SetFont(layout, spec.fontSize);
+  SetFont(layout, spec.font, spec.fontSize);
   SetAttributes(layout, spec);
   pango_layout_set_text(layout, spec.text.c_str(), -1);
   pango_layout_set_alignment(layout, static_cast<PangoAlignment>(spec.align));

@@ -25,6 +25,7 @@ struct TextSpec {
   };
 
   std::string text;  ///< Valid UTF-8.
+  std::string font;  ///< A family to try before the game's own.
   float fontSize = 0;
   Align align = Align::Left;  ///< Of the lines among each other.
   float wrapWidth = 0;        ///< 0 breaks lines only where the text does.

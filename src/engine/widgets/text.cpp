@@ -52,6 +52,10 @@ void Text::SetText(std::string text) {
   if (Scene::Change(text_, std::move(text))) layout_.reset();
 }
 
+void Text::SetFont(std::string family) {
+  if (Scene::Change(font_, std::move(family))) layout_.reset();
+}
+
 std::string Text::PlainText() const {
   return MakeSpec({}).text;
 }
@@ -97,6 +101,7 @@ Text::Conditions Text::ConditionsIn(Vec2 size) const {
 
 TextSpec Text::MakeSpec(const Conditions& conditions) const {
   TextSpec spec{.text = Utf8::Repaired(text_),
+                .font = font_,
                 .fontSize = fontSize_,
                 .align = align_,
                 .wrapWidth = wrap_ ? conditions.room.x : 0};

@@ -23,6 +23,8 @@ class Text : public Graphic {
   /// What the player reads: the text without its markup.
   std::string PlainText() const;
 
+  /// A font family to try before the game's own.
+  void SetFont(std::string family);
   float FontSize() const { return fontSize_; }
   /// The room that the text wants at its full font size, wrapped to the present width if it wraps.
   Vec2 PreferredSize() const;
@@ -55,6 +57,7 @@ class Text : public Graphic {
   Vec2 OriginIn(const Rect& rect) const;
 
   std::string text_;
+  std::string font_;
   float fontSize_ = 30;
   float minFontSize_ = 20;
   Align align_ = Align::Center;
