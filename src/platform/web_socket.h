@@ -11,7 +11,8 @@ namespace dl {
 /// Its operations may be called from any thread, but only one thread may connect.
 class WebSocket {
  public:
-  /// All are called on the client's thread, and never after its destructor has returned.
+  /// All are called on the client's thread, never after its destructor has returned, and must
+  /// not throw.
   struct Listener {
     std::function<void()> opened;
     std::function<void(const std::string& text)> received;

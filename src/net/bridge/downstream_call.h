@@ -12,8 +12,22 @@
 
 namespace dl {
 
+namespace NativeBridge {
+
+/// A downstream call held as data.
+struct Call {
+  std::string clazz;
+  std::string method;
+  std::string arg;
+};
+using Notify = Call;
+
+}  // namespace NativeBridge
+
 class DownstreamCall {
  public:
+  explicit DownstreamCall(const NativeBridge::Call& call)
+      : DownstreamCall(call.clazz, call.method, call.arg) {}
   DownstreamCall(std::string clazz, std::string method, std::string arg = {})
       : answer_(
             NativeBridge::InvokeCallAsync(std::move(clazz), std::move(method), std::move(arg))) {}

@@ -56,7 +56,7 @@ void SocketLink::SendMessage(std::string frame) {
 WebSocket::Listener SocketLink::MakeListener() {
   return {
       .opened = [this] { Deliver({"open"}); },
-      .received = [this](const std::string& frame) { OnFrame(frame); },
+      .received = [this](const std::string& frame) { Guarded([&] { OnFrame(frame); }); },
       .failed =
           [this](const std::string& message) {
             Log::Info("[SocketIO] Error received: " + message);
