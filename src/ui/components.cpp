@@ -1,0 +1,13 @@
+#include "ui/components.h"
+
+#include "engine/templates/register.h"
+#include "ui/floating.h"
+#include "ui/page.h"
+
+namespace dl {
+
+void RegisterUiComponents() {
+  RegisterComponents<Page, Floating>();
+}
+
+}  // namespace dl
