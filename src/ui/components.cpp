@@ -2,12 +2,13 @@
 
 #include "engine/templates/register.h"
 #include "ui/floating.h"
+#include "ui/list/ui_loop_list.h"
 #include "ui/page.h"
 
 namespace dl {
 
 void RegisterUiComponents() {
-  RegisterComponents<Page, Floating>();
+  RegisterComponents<Page, Floating, UILoopItem, UILoopList>();
 }
 
 }  // namespace dl
