@@ -25,13 +25,13 @@ constexpr std::array<HousePlayer, 12> kHousePlayers = {{
 }};
 
 /// How often the house takes any lane that does not bust, in place of the best one.
-constexpr int kSlipPercent = 15;
+constexpr int kSlipPercent = 20;
 
 // The board's animations, and the span of the time that an opponent thinks about each die.
 constexpr int kMoveMillis = 1500;
 constexpr int kFlyOutMillis = 2500;
-constexpr int kQuickThoughtMillis = 1000;
-constexpr int kSlowThoughtMillis = 1900;
+constexpr int kQuickThoughtMillis = 700;
+constexpr int kSlowThoughtMillis = 1700;
 
 bool Busts(const Board& board, int lane) {
   return board.Progress(lane) + board.NextDie() > kLaneLength;
