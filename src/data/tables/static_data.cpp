@@ -3,20 +3,12 @@
 #include <fmt/core.h>
 
 #include "data/tables/row_fields.h"
+#include "data/tables/table_string.h"
 #include "engine/exception.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "engine/strings.h"
-#include "engine/utf8.h"
 
 namespace dl {
-namespace {
-
-constexpr std::string_view kSectionSeparator = "\uFF5C";
-constexpr std::string_view kNameSeparator = "\uFF40";
-constexpr std::size_t kLongestIgnoredSection = 5;
-
-}  // namespace
 
 template <class TableType>
 const TableType& StaticData::BuildOnce(std::string_view name) {
@@ -38,12 +30,7 @@ DL_STATIC_TABLES(DL_DEFINE_TABLE)
 void StaticData::SetNetworkZolStaticDataString(std::string_view text) {
   isNetowrkModle_ = true;
   CleanAllTableObject();
-  networkZolTableStringDic_.clear();
-  for (const std::string_view section : Split(text, kSectionSeparator)) {
-    if (Utf8::Utf16Length(section) <= kLongestIgnoredSection) continue;
-    const std::vector<std::string_view> parts = Split(section, kNameSeparator);
-    if (parts.size() >= 2) networkZolTableStringDic_[std::string(parts[0])] = parts[1];
-  }
+  networkZolTableStringDic_ = ParseTableFile(text);
 }
 
 void StaticData::CleanAllTableObject() {

@@ -26,7 +26,7 @@ class StaticData : public StuffObject<StaticData> {
 #undef DL_DECLARE_TABLE
 
   /// Takes every table from the downloaded file for the rest of the run, with no way back to the
-  /// built-in ones. U+FF5C parts the file's sections, and U+FF40 a table's name from its string.
+  /// built-in ones.
   void SetNetworkZolStaticDataString(std::string_view text);
   /// Has every table built anew on its next use.
   void CleanAllTableObject();
