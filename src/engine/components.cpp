@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/motion/animation.h"
+#include "engine/motion/particle_system.h"
 #include "engine/templates/register.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas_group.h"
@@ -19,8 +20,8 @@ namespace dl {
 
 void RegisterEngineComponents() {
   RegisterComponents<Animation, Button, CanvasGroup, CanvasScaler, Dropdown, HorizontalLayout,
-                     Image, InputField, Panel, RawImage, RectMask, ScrollRect, Slider, Text, Toggle,
-                     VerticalLayout>();
+                     Image, InputField, Panel, ParticleSystem, RawImage, RectMask, ScrollRect,
+                     Slider, Text, Toggle, VerticalLayout>();
 }
 
 }  // namespace dl

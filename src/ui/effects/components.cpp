@@ -1,0 +1,14 @@
+#include "ui/effects/components.h"
+
+#include "engine/templates/register.h"
+#include "ui/effects/raw_image_uv.h"
+#include "ui/effects/screen_match.h"
+#include "ui/effects/ui_fx_simple.h"
+
+namespace dl {
+
+void RegisterEffectComponents() {
+  RegisterComponents<RawImageUV, ScreenMatch, UIFxSimple>();
+}
+
+}  // namespace dl
