@@ -1,6 +1,7 @@
 #include "ui/components.h"
 
 #include "engine/templates/register.h"
+#include "ui/effects/components.h"
 #include "ui/floating.h"
 #include "ui/list/ui_loop_list.h"
 #include "ui/page.h"
@@ -9,6 +10,7 @@ namespace dl {
 
 void RegisterUiComponents() {
   RegisterComponents<Page, Floating, UILoopItem, UILoopList>();
+  RegisterEffectComponents();
 }
 
 }  // namespace dl
