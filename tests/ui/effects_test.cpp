@@ -118,6 +118,9 @@ TEST(Effects, GeometryHelpersConvertBetweenWorldScreenAndCanvas) {
   card.SetParent(&Build(R"(<CanvasScaler name="Canvas"/>)"));
   EXPECT_EQ(RectGeometry::GetWorldRect(card), (Rect{{162.5, 323.5}, {50, 20}}));
 
+  Resources::Provide("UIEngine.Canvas.xml", R"(<CanvasScaler>
+    <Node name="Low"/><Node name="PageLayer"/><Node name="OverlayLayer"/><Node name="High"/>
+    <Node name="Top"/><Node name="TopBlock"/><Node name="DialogLayer"/></CanvasScaler>)");
   EXPECT_FLOAT_EQ(UIEngineUtil::CanvasLengthToScreenLengthRate(), 0.5);
   EXPECT_EQ(UIEngineUtil::WorldPositionToCanvasPositionAnchordLeftBottom({10, 20}), (Vec2{20, 40}));
 
