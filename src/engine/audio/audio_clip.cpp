@@ -1,8 +1,8 @@
 #include "engine/audio/audio_clip.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
-#include <optional>
 
 #include <fmt/core.h>
 
@@ -14,7 +14,8 @@ namespace dl {
 namespace {
 
 struct Cache {
-  std::map<std::string, std::optional<AudioClip>, std::less<>> clips;
+  std::deque<AudioClip> decoded;
+  std::map<std::string, const AudioClip*, std::less<>> clips;
 };
 
 /// The little-endian 32-bit number at `offset`; 0 where the bytes end too soon.
@@ -54,18 +55,14 @@ float OggLength(std::string_view file) {
   return Seconds(NumberAt(file, page + kPositionInPage), NumberAt(file, packet + kRateInPacket));
 }
 
-std::optional<AudioClip> Read(std::string_view path) {
+const AudioClip* Read(std::string_view path) {
   for (const bool compressed : {false, true}) {
     auto file = Resources::LoadFile(fmt::format("{}.{}", path, compressed ? "ogg" : "wav"));
     if (!file) continue;
-    const float length = compressed ? OggLength(*file) : WavLength(*file);
-    if (length > 0) {
-      const std::string name(path.substr(path.rfind('/') + 1));
-      return AudioClip{name, std::move(*file), length, compressed};
-    }
+    if (const AudioClip* clip = AudioClip::Decode(path, std::move(*file), compressed)) return clip;
     Log::Warning(fmt::format("the sound {} is damaged", path));
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 }  // namespace
@@ -74,7 +71,15 @@ const AudioClip* AudioClip::Load(std::string_view path) {
   auto& clips = Immortal<Cache>().clips;
   auto found = clips.find(path);
   if (found == clips.end()) found = clips.emplace(path, Read(path)).first;
-  return found->second ? &*found->second : nullptr;
+  return found->second;
+}
+
+const AudioClip* AudioClip::Decode(std::string_view path, std::string file, bool compressed) {
+  const float length = compressed ? OggLength(file) : WavLength(file);
+  if (length <= 0) return nullptr;
+  const std::string name(path.substr(path.rfind('/') + 1));
+  return &Immortal<Cache>().decoded.emplace_back(
+      AudioClip{name, std::move(file), length, compressed});
 }
 
 }  // namespace dl

@@ -1,4 +1,4 @@
-/// A sound or a piece of music from the resources. A loaded clip lives for the rest of the run.
+/// A sound or a piece of music. A loaded clip lives for the rest of the run.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ struct AudioClip {
   /// The resource `path` + ".wav" or ".ogg", the same clip for every call; null when there is none.
   /// A damaged file is logged and counts as none.
   static const AudioClip* Load(std::string_view path);
+  /// From the bytes of an Ogg Vorbis file (`compressed`) or a WAV file; null when they are not
+  /// that.
+  static const AudioClip* Decode(std::string_view path, std::string file, bool compressed);
 
   std::string name;  ///< The last piece of its path.
   std::string file;  ///< The file's bytes, still encoded.
