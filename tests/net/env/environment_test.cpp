@@ -7,6 +7,7 @@
 #include "net/env/entrace_manager.h"
 #include "net/env/game_entrace.h"
 #include "net/env/game_manifest_manager.h"
+#include "net/env/game_version_info.h"
 #include "net/http/network_manager.h"
 #include "net/remote/remote_res.h"
 #include "platform/preferences.h"
@@ -68,6 +69,12 @@ TEST(Environment, CannotBeUsedBeforeStartUp) {
   EXPECT_EQ(FailureOf([] { EntraceManager::GetConfigOfCurrentEntrace("branch"); }), notSet);
   EXPECT_EQ(FailureOf([] { EntraceManager::SetEntrace("local"); }), notSet);
   EXPECT_EQ(EntraceManager::Entrace(), "local");
+}
+
+TEST(GameVersionInfo, IsEmptyUnlessTheBuildShipsOne) {
+  EXPECT_EQ(GameVersionInfo().ConfData().version, 0);
+  Resources::Provide("Conf/conf.json", R"({"version":3,"region":"in"})");
+  EXPECT_EQ(GameVersionInfo().ConfData().region, "in");
 }
 
 }  // namespace
