@@ -25,6 +25,10 @@ bool StaysInside(const fs::path& path) {
 
 }  // namespace
 
+std::string Folder() {
+  return Immortal<State>().root;
+}
+
 std::optional<std::string> LoadFile(std::string_view path) {
   const State& state = Immortal<State>();
   if (const auto found = state.provided.find(path); found != state.provided.end()) {

@@ -8,6 +8,9 @@
 
 namespace dl::Resources {
 
+/// The full path of the resource folder.
+std::string Folder();
+
 /// The content of a file, named with its extension. Paths come from downloaded tables too, so one
 /// that leads out of the folder finds nothing.
 std::optional<std::string> LoadFile(std::string_view path);
