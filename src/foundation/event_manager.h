@@ -14,12 +14,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/event.h"
 #include "foundation/argument_exceptions.h"
 #include "foundation/callbacks.h"
+#include "foundation/is_null.h"
 #include "foundation/single.h"
 
 namespace dl {
@@ -41,7 +41,7 @@ class EventManager : public Single<EventManager> {
 
   template <class... Arg>
   void SendEvent(std::string_view eventType, const Arg&... arg) {
-    (CheckPresent(arg), ...);
+    if ((IsNull(arg) || ...)) throw ArgumentNullException("arg");
     for (const auto& listener : ListenersOf(eventType)) {
       if (const auto* const call = std::any_cast<Action<Arg...>>(&listener->call)) (*call)(arg...);
     }
@@ -61,7 +61,7 @@ class EventManager : public Single<EventManager> {
   /// The answer of the last listener; false when there is none.
   template <class... Arg>
   bool SendCallbackEvent(std::string_view eventType, const Arg&... arg) {
-    (CheckPresent(arg), ...);
+    if ((IsNull(arg) || ...)) throw ArgumentNullException("arg");
     bool answer = false;
     for (const auto& listener : ListenersOf(eventType)) {
       const auto* const call = std::any_cast<EventDelegate<Arg...>>(&listener->call);
@@ -76,13 +76,6 @@ class EventManager : public Single<EventManager> {
     std::any call;
   };
   using Listeners = std::vector<std::shared_ptr<const Listener>>;
-
-  template <class T>
-  static void CheckPresent(const T& arg) {
-    if constexpr (std::is_convertible_v<std::nullptr_t, T> && std::is_constructible_v<bool, T>) {
-      if (!arg) throw ArgumentNullException("arg");
-    }
-  }
 
   Subscription Add(std::string_view eventType, std::any call);
   Listeners ListenersOf(std::string_view eventType) const;
