@@ -10,8 +10,7 @@ struct AudioClip {
   /// The resource `path` + ".wav" or ".ogg", the same clip for every call; null when there is none.
   /// A damaged file is logged and counts as none.
   static const AudioClip* Load(std::string_view path);
-  /// From the bytes of an Ogg Vorbis file (`compressed`) or a WAV file; null when they are not
-  /// that.
+  /// From the bytes of an Ogg Vorbis file (`compressed`) or a WAV file; null for other bytes.
   static const AudioClip* Decode(std::string_view path, std::string file, bool compressed);
 
   std::string name;  ///< The last piece of its path.

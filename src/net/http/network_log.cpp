@@ -1,6 +1,5 @@
 #include "net/http/network_log.h"
 
-#include <functional>
 #include <set>
 
 #include <fmt/core.h>
@@ -20,10 +19,16 @@ constexpr std::string_view kMask = "***";
 constexpr std::size_t kLongestDesktopLine = 16000;
 constexpr std::size_t kLongestPhoneLine = 1000;
 
+/// A value must be masked before any value that is a piece of it.
+struct LongestFirst {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return a.size() != b.size() ? a.size() > b.size() : a < b;
+  }
+};
+
 struct Secrets {
   std::set<std::string> names = {"username", "code", "token", "access", "access1", "access2"};
-  /// Descending, so that a value is masked before one that it begins with.
-  std::set<std::string, std::greater<>> values;
+  std::set<std::string, LongestFirst> values;
 };
 
 Secrets& Known() {

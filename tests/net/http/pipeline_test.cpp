@@ -182,8 +182,8 @@ TEST_F(Pipeline, CancellingEndsParkedRunningAndQueuedRequests) {
 Task<int> LogOutAndInAfter(Task<NetworkResult> request) {
   co_await request;
   NetworkManager::Stuff().CancelAllRequests();
-  co_return co_await NetworkManager::Stuff().RequestMustSuccessAsync<int>(LoginHttp::Login, {},
-                                                                          "guest");
+  co_return co_await NetworkManager::Stuff().RequestMustSuccessAsync<int>(
+      LoginHttp::Login, {{"username", "guest-1"}, {"code", 4821}}, "guest");
 }
 
 TEST_F(Pipeline, ACallerMayCancelEverythingAndStartAgainFromInsideThePump) {
@@ -196,6 +196,7 @@ TEST_F(Pipeline, ACallerMayCancelEverythingAndStartAgainFromInsideThePump) {
   const auto queued = network.RequestAsync(GameHttp::CTCancel);
 
   EXPECT_EQ(Await(second), 7);
+  EXPECT_EQ(server.Requests().back().body, "username=guest-1&code=4821");
   EXPECT_EQ(Outcome(first), kCanceled);
   EXPECT_EQ(Outcome(queued), kCanceled);
   EXPECT_EQ(predealt, 2);
