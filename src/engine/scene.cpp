@@ -15,16 +15,6 @@ struct State {
   SceneObject::List destroyed;
 };
 
-bool PathEndsWith(const SceneObject* object, std::string_view path) {
-  for (; object; object = object->Parent()) {
-    const std::size_t slash = path.rfind('/');
-    if (object->Name() != path.substr(slash + 1)) return false;
-    if (slash == std::string_view::npos) return true;
-    path = path.substr(0, slash);
-  }
-  return false;
-}
-
 }  // namespace
 
 SceneObject* Find(std::string_view path) {
@@ -33,11 +23,18 @@ SceneObject* Find(std::string_view path) {
 
 SceneObject* Find(SceneObject& tree, std::string_view path) {
   if (!tree.ActiveSelf()) return nullptr;
-  if (PathEndsWith(&tree, path)) return &tree;
+  if (PathEndsWith(tree, path)) return &tree;
   for (const auto& child : tree.Children()) {
     if (SceneObject* const found = Find(*child, path)) return found;
   }
   return nullptr;
+}
+
+bool PathEndsWith(const SceneObject& object, std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (object.Name() != path.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  return object.Parent() && PathEndsWith(*object.Parent(), path.substr(0, slash));
 }
 
 void Load(const std::string& name) {

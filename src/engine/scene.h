@@ -24,6 +24,7 @@ inline constexpr Vec2 kDesignSize{750, 1334};
 SceneObject* Find(std::string_view path);
 /// The same, within one tree.
 SceneObject* Find(SceneObject& tree, std::string_view path);
+bool PathEndsWith(const SceneObject& object, std::string_view path);
 
 /// Destroys the top-level objects that are not kept across scenes, then instantiates the template
 /// "Scenes/" + name. A missing scene throws before anything is destroyed.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -48,11 +47,12 @@ class Multiplexer {
     std::erase(transfers_, &transfer);
   }
 
-  void Wait(double patience) {
+  void Wait(double patience, const std::function<int()>& countStalled) {
     using RealClock = std::chrono::steady_clock;
-    for (Advance(); const double seconds = PatienceLeft(patience); Advance()) {
+    constexpr int kSliceMillis = 5;
+    for (Advance(); CountAwaited(patience) > (countStalled ? countStalled() : 0); Advance()) {
       const auto begin = RealClock::now();
-      curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::ceil(seconds * 1000)), nullptr);
+      curl_multi_poll(multi_, nullptr, 0, kSliceMillis, nullptr);
       const std::chrono::duration<double> waited = RealClock::now() - begin;
       for (Transfer* transfer : transfers_) transfer->secondsWaited += waited.count();
     }
@@ -90,12 +90,10 @@ class Multiplexer {
     return nullptr;
   }
 
-  double PatienceLeft(double patience) const {
-    double left = 0;
-    for (const Transfer* transfer : transfers_) {
-      if (!transfer->ending) left = std::max(left, patience - transfer->secondsWaited);
-    }
-    return left;
+  std::ptrdiff_t CountAwaited(double patience) const {
+    return std::ranges::count_if(transfers_, [patience](const Transfer* transfer) {
+      return !transfer->ending && transfer->secondsWaited < patience;
+    });
   }
 
   CURLM* multi_ = nullptr;
@@ -149,8 +147,8 @@ Task<HttpResponse> Fetch(HttpRequest request) {
   co_return transfer.Response();
 }
 
-void WaitForTransfers(double patience) {
-  if (multiplexer) multiplexer->Wait(patience);
+void WaitForTransfers(double patience, const std::function<int()>& countStalled) {
+  if (multiplexer) multiplexer->Wait(patience, countStalled);
 }
 
 }  // namespace Http

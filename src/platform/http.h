@@ -7,6 +7,7 @@
 ///     co_yield Wait::For(transfer.Finished());
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/task.h"
@@ -47,8 +48,9 @@ Task<HttpResponse> Fetch(HttpRequest request);
 
 /// For those who run frames on a manual clock: sleeps until the transfers under way have ended, so
 /// that the next frame delivers them. Each transfer is waited for at most `patience` real seconds
-/// over all calls, so a stalled one holds the clock up only once.
-void WaitForTransfers(double patience);
+/// over all calls, so a stalled one holds the clock up only once. Nor does it wait for as many
+/// transfers as `countStalled` says that a test's server is holding back.
+void WaitForTransfers(double patience, const std::function<int()>& countStalled = {});
 
 }  // namespace Http
 }  // namespace dl

@@ -14,6 +14,10 @@ extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig\n";
 }
 
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
 namespace dl {
 namespace {
 

@@ -95,6 +95,13 @@ Bitmap RasterizeShape(const Shape& shape, int width, int height) {
   } else {
     cairo_fill(context);
   }
+  if (shape.lip > 0) {
+    // A pixel of the crescent stays under what it lies against, so that no seam shows.
+    cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
+    cairo_translate(context, 0, -shape.lip - 1);
+    AddRoundedRectangle(context, 0, width, height, shape.radius);
+    cairo_fill(context);
+  }
   return canvas.Finish();
 }
 
@@ -107,6 +114,14 @@ Bitmap Resize(const Bitmap& bitmap, int width, int height) {
   cairo_set_source_surface(context, source.Surface(), 0, 0);
   cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
   cairo_paint(context);
+  return canvas.Finish();
+}
+
+Bitmap AddMargin(const Bitmap& bitmap) {
+  const CairoCanvas source(bitmap);
+  CairoCanvas canvas(bitmap.width + 2, bitmap.height + 2);
+  cairo_set_source_surface(canvas.Context(), source.Surface(), 1, 1);
+  cairo_paint(canvas.Context());
   return canvas.Finish();
 }
 

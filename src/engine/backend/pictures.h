@@ -19,6 +19,8 @@ Bitmap RasterizeSvg(std::string_view svg, int width, int height);
 Bitmap RasterizeShape(const Shape& shape, int width, int height);
 
 Bitmap Resize(const Bitmap& bitmap, int width, int height);
+/// One clear pixel all round, which gives a turned picture a smooth edge.
+Bitmap AddMargin(const Bitmap& bitmap);
 Bitmap RoundCorners(const Bitmap& bitmap, float radius);
 
 }  // namespace dl::backend

@@ -16,7 +16,8 @@ using Source = TextureKey::Source;
 constexpr float kMaxTextureSide = 4096;
 /// Something enlarged by more than this gets a texture of twice the density.
 constexpr float kMaxEnlargement = 1.12F;
-/// The stretching middle of a shape's texture, wide enough that filtering never reaches the corners.
+/// The stretching middle of a shape's texture, wide enough that filtering never reaches the
+/// corners.
 constexpr int kMiddle = 3;
 
 SDL_Renderer& Checked(SDL_Renderer* renderer) {
@@ -75,6 +76,12 @@ void Renderer::Draw(const DrawList& list, Color background) {
   textures_.EndFrame();
 }
 
+template <class Rasterize>
+SDL_Texture& Renderer::TextureFor(const DrawCommand& command, TextureKey key, Rasterize rasterize) {
+  key.margin = !IsUpright(command);
+  return textures_.Get(key, [&] { return key.margin ? AddMargin(rasterize()) : rasterize(); });
+}
+
 void Renderer::Draw(const DrawCommand& command, const Shape& shape) {
   const float scale = RasterScale(command);
   TextureKey key{.source = Source::Shape, .shape = shape};
@@ -82,9 +89,11 @@ void Renderer::Draw(const DrawCommand& command, const Shape& shape) {
   key.shape.radius =
       std::min(shape.radius * scale, static_cast<float>(std::min(size.width, size.height)) / 2);
   key.shape.stroke = shape.stroke * scale;
+  key.shape.lip = shape.lip * scale;
 
   // Along a side that is the same all the way, only the corners and a sliver are rasterised.
-  const int corner = static_cast<int>(std::ceil(std::max(key.shape.radius, key.shape.stroke))) + 1;
+  const float reach = std::max(key.shape.radius, key.shape.stroke) + key.shape.lip;
+  const int corner = static_cast<int>(std::ceil(reach)) + 2;
   const int sliced = 2 * corner + kMiddle;
   Insets border;
   if (IsUpright(command) && size.width > sliced) {
@@ -98,7 +107,7 @@ void Renderer::Draw(const DrawCommand& command, const Shape& shape) {
   key.width = size.width;
   key.height = size.height;
   SDL_Texture& texture =
-      textures_.Get(key, [&] { return RasterizeShape(key.shape, size.width, size.height); });
+      TextureFor(command, key, [&] { return RasterizeShape(key.shape, size.width, size.height); });
   CopySliced(command, texture, size, border, scale);
 }
 
@@ -108,7 +117,7 @@ void Renderer::Draw(const DrawCommand& command, const SpriteFill& fill) {
   const Size size = PixelSize(sliced ? fill.sprite.Size() : command.rect.size, scale);
   const TextureKey key{Source::Sprite, fill.sprite.Id(), size.width, size.height,
                        Shape{.radius = fill.radius * scale}};
-  SDL_Texture& texture = textures_.Get(key, [&] {
+  SDL_Texture& texture = TextureFor(command, key, [&] {
     const Bitmap bitmap = fill.sprite.Rasterize(size.width, size.height);
     return fill.radius > 0 ? RoundCorners(bitmap, key.shape.radius) : bitmap;
   });
@@ -121,14 +130,15 @@ void Renderer::Draw(const DrawCommand& command, const std::shared_ptr<const Text
   const float scale = RasterScale(command);
   const Size size = PixelSize(command.rect.size, scale);
   const TextureKey key{Source::Text, text->Id(), size.width, size.height};
-  Copy(command, textures_.Get(key, [&] { return text->Rasterize(scale); }), size);
+  Copy(command, TextureFor(command, key, [&] { return text->Rasterize(scale); }), size);
 }
 
 void Renderer::Copy(const DrawCommand& command, SDL_Texture& texture, Size size) {
   Prepare(texture, command.color, SDL_ScaleModeLinear);
-  const Vec2 shown = command.rect.size * command.toScreen.scale;
-  const Rect area = Rect::Around(command.toScreen.Apply(command.rect.Center()), shown);
   const Vec2 texels{static_cast<float>(size.width), static_cast<float>(size.height)};
+  Vec2 shown = command.rect.size * command.toScreen.scale;
+  if (!IsUpright(command)) shown = shown * Vec2{1 + 2 / texels.x, 1 + 2 / texels.y};
+  const Rect area = Rect::Around(command.toScreen.Apply(command.rect.Center()), shown);
   if (IsUpright(command) && (shown - texels).Length() < 1) {
     SDL_Rect target = ToPixels(area);
     target.w = size.width;
@@ -159,7 +169,8 @@ void Renderer::CopySliced(const DrawCommand& command, SDL_Texture& texture, Size
       };
       const SDL_Rect from = cell(fromX, fromY);
       const SDL_Rect to = cell(toX, toY);
-      if (!SDL_RectEmpty(&from) && !SDL_RectEmpty(&to)) SDL_RenderCopy(&Sdl(), &texture, &from, &to);
+      if (!SDL_RectEmpty(&from) && !SDL_RectEmpty(&to))
+        SDL_RenderCopy(&Sdl(), &texture, &from, &to);
     }
   }
 }

@@ -27,6 +27,9 @@ class Renderer {
   void Draw(const DrawCommand& command, const SpriteFill& fill);
   void Draw(const DrawCommand& command, const std::shared_ptr<const TextLayout>& text);
 
+  /// What is turned gets a margin, which `Copy` allows for.
+  template <class Rasterize>
+  SDL_Texture& TextureFor(const DrawCommand& command, TextureKey key, Rasterize rasterize);
   void Copy(const DrawCommand& command, SDL_Texture& texture, Size size);
   /// `border` is in the texture's pixels, of which `rasterScale` make a unit.
   void CopySliced(const DrawCommand& command, SDL_Texture& texture, Size size, const Insets& border,

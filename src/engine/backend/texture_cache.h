@@ -17,6 +17,7 @@ struct TextureKey {
   int width = 0;
   int height = 0;
   Shape shape;  ///< In pixels. A sprite uses only the radius.
+  bool margin = false;
 
   bool operator==(const TextureKey&) const = default;
 };

@@ -55,14 +55,10 @@ void Paste() {
 
 void HandleKey(const SDL_KeyboardEvent& key) {
   static constexpr std::pair<SDL_Keycode, Edit::Kind> kEditKeys[] = {
-      {SDLK_BACKSPACE, Edit::Kind::Backspace},
-      {SDLK_DELETE, Edit::Kind::Delete},
-      {SDLK_LEFT, Edit::Kind::Left},
-      {SDLK_RIGHT, Edit::Kind::Right},
-      {SDLK_HOME, Edit::Kind::Home},
-      {SDLK_END, Edit::Kind::End},
-      {SDLK_RETURN, Edit::Kind::Enter},
-      {SDLK_KP_ENTER, Edit::Kind::Enter},
+      {SDLK_BACKSPACE, Edit::Kind::Backspace}, {SDLK_DELETE, Edit::Kind::Delete},
+      {SDLK_LEFT, Edit::Kind::Left},           {SDLK_RIGHT, Edit::Kind::Right},
+      {SDLK_HOME, Edit::Kind::Home},           {SDLK_END, Edit::Kind::End},
+      {SDLK_RETURN, Edit::Kind::Enter},        {SDLK_KP_ENTER, Edit::Kind::Enter},
   };
   const SDL_Keycode code = key.keysym.sym;
   if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) Input::PressBackKey();
@@ -103,8 +99,8 @@ struct Window::Parts {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        (event.button.state == SDL_PRESSED ? Input::Press
-                                           : Input::Release)(ToScreen(event.button.x, event.button.y));
+        (event.button.state == SDL_PRESSED ? Input::Press : Input::Release)(
+            ToScreen(event.button.x, event.button.y));
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.state != 0) Input::Move(ToScreen(event.motion.x, event.motion.y));

@@ -16,6 +16,8 @@ class InputField : public Control {
   /// Raises no event.
   void SetText(std::string text);
 
+  /// What the player reads: dots, if the field is masked.
+  const std::string& ShownText() const { return textComponent_->GetText(); }
   bool IsFocused() const;
 
   void Paint(Painter& painter) const override;

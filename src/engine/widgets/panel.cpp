@@ -18,7 +18,7 @@ void Panel::PaintSunk(Painter& painter, float sunk) const {
     edgeTint = GetColor();
   }
   if (edge_ > sunk) {
-    painter.Draw(Shape{.radius = Radius()}, body.Inset({.top = edge_}), edgeColor_ * edgeTint);
+    painter.Draw(Shape{.radius = Radius(), .lip = edge_ - sunk}, body, edgeColor_ * edgeTint);
   }
 
   // From here on, the children included, everything rides on the face.

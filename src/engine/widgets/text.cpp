@@ -10,7 +10,8 @@ namespace dl {
 namespace {
 
 constexpr float kShrinkStep = 2;
-constexpr float kTolerance = 0.5F;
+/// A line that mixes scripts comes out a little higher than the others.
+constexpr float kTolerance = 1.5F;
 
 /// Moves the colour tags out of the text into spans. Anything else that looks like a tag stays.
 void ReadMarkup(TextSpec& spec, Color base) {
