@@ -38,6 +38,8 @@ class Page : public View {
   /// Closes this page and no other, wherever it lies in the stack; a closed page stays closed. When
   /// it was in front, the page that it reveals gets `result`, as with `UIEngine::Back`.
   void Close(std::any result = {});
+  /// `Close` for templates: `onClick="Dismiss"`.
+  void Dismiss() { Close(); }
 
   virtual void OnNavigatedTo() {}
   /// When a dialog covers the page, and again if the page is then left while the dialog is up.
@@ -67,7 +69,7 @@ class Page : public View {
   int loadsBegun_ = 0;
   int lastGoodLoad_ = 0;
 
-  DL_COMPONENT(Page, View, Overlay, isDialog)
+  DL_COMPONENT(Page, View, Overlay, isDialog, Dismiss)
 };
 
 }  // namespace dl
