@@ -1,11 +1,13 @@
 #include "app/components.h"
 
 #include "data/components.h"
+#include "foundation/components.h"
 #include "ui/components.h"
 
 namespace dl {
 
 void RegisterGameComponents() {
+  RegisterFoundationComponents();
   RegisterDataComponents();
 
   RegisterUiComponents();
