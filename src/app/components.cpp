@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "battle/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
 #include "ui/components.h"
@@ -11,6 +12,8 @@ void RegisterGameComponents() {
   RegisterDataComponents();
 
   RegisterUiComponents();
+
+  RegisterBattleComponents();
 }
 
 }  // namespace dl

@@ -1,0 +1,9 @@
+#include "battle/components.h"
+
+#include "engine/templates/register.h"
+
+namespace dl {
+
+void RegisterBattleComponents() {}
+
+}  // namespace dl
