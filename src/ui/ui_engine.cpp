@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
+#include "engine/widgets/canvas_scaler.h"
 #include "ui/admission.h"
 
 namespace dl {
@@ -177,6 +178,10 @@ bool UIEngine::IsInputBlocked() const {
            const Ref<Floating> floating = entry.second;
            return floating && floating->blocksInput && floating->Active();
          });
+}
+
+CanvasScaler& UIEngine::Canvas() const {
+  return root_->Require<CanvasScaler>();
 }
 
 SceneObject& UIEngine::GetRootFromDepth(UILayer depth) const {

@@ -23,6 +23,7 @@
 namespace dl {
 
 class Admission;
+class CanvasScaler;
 
 enum class UILayer { Low, Middle, High, Top };
 
@@ -121,6 +122,7 @@ class UIEngine : public StuffObject<UIEngine> {
   /// Whether the blocker or a wait overlay keeps input from the pages. Dialogs lie above both.
   bool IsInputBlocked() const;
 
+  CanvasScaler& Canvas() const;
   SceneObject& CanvasTransform() const { return *root_; }
   SceneObject& GetRootFromDepth(UILayer depth) const;
 

@@ -79,9 +79,6 @@ class Navigation : public testing::Test {
   Navigation() {
     RegisterUiComponents();
     RegisterComponents<ProbePage, ProbeFloating>();
-    Resources::Provide("UIEngine.Canvas.xml", R"(<Node>
-      <Node name="Low"/><Node name="PageLayer"/><Node name="OverlayLayer"/><Node name="High"/>
-      <Node name="Top"/><Node name="TopBlock"/><Node name="DialogLayer"/></Node>)");
     for (const char* name : {"A", "B", "C"}) Provide(name, "");
     for (const char* name : {"O", "P"}) Provide(name, "Overlay='true'");
     Provide("D", "Overlay='true' isDialog='true'");
