@@ -3,6 +3,7 @@
 #include "battle/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
+#include "shell/components.h"
 #include "ui/components.h"
 
 namespace dl {
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   RegisterUiComponents();
 
   RegisterBattleComponents();
+  RegisterShellComponents();
 }
 
 }  // namespace dl

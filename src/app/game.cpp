@@ -12,6 +12,7 @@
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "shell/login/social_stand_in.h"
 
 namespace dl {
 namespace {
@@ -50,6 +51,7 @@ Game::Game(const GameOptions& options, std::uint64_t seed) {
   }
   SimulatedNative::SetManifestText(manifest.ToJson());
   SimulatedNative::SetLaunchUrl(options.launchUrl);
+  SocialSdk::Install(std::make_unique<SocialStandIn>());
 
   RegisterGameComponents();
   Scene::Load("Main");

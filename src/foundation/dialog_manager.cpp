@@ -58,4 +58,8 @@ void Ask(BaseDialogStyle style, std::string title, std::string content) {
   AskAsync(style, std::move(title), std::move(content));
 }
 
+void DropWaiting() {
+  Immortal<State>().dialogTaskQueue = {};
+}
+
 }  // namespace dl::DialogManager

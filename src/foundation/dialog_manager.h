@@ -33,5 +33,8 @@ Task<bool> AskAsync(BaseDialogStyle style, std::string title, std::string conten
 /// For a caller that does not care about the answer.
 void Ask(BaseDialogStyle style, std::string title, std::string content);
 
+/// Forgets the requests that have not been shown yet. Their tasks are dropped.
+void DropWaiting();
+
 }  // namespace DialogManager
 }  // namespace dl

@@ -19,6 +19,7 @@ inline constexpr std::string_view kWebAdPage = "WebAdPage";
 inline constexpr std::string_view kDebugPage = "DebugPage";
 inline constexpr std::string_view kLoginPage = "LoginPage";
 inline constexpr std::string_view kSettingPage = "SettingPage";
+inline constexpr std::string_view kSocialConsentPage = "SocialConsentPage";
 
 inline constexpr std::string_view kBattlePage = "BattlePage";
 inline constexpr std::string_view kBattleResultPage = "BattleResultPage";
