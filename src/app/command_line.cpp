@@ -64,8 +64,12 @@ DriveOptions ReadDriveOptions(int argc, char** argv) {
          "--size", [&options](const std::string& text) { options.size = ReadSize(text); },
          "The screen, in pixels (default: 750x1334)")
       ->type_name("WxH");
+  app.add_option("--faults", options.faultPercent,
+                 "The share of replies that the local server refuses, drops, stalls or garbles")
+      ->type_name("PERCENT")
+      ->check(CLI::Range(0, 100));
   app.add_flag("--strict", options.strict,
-               "Fail on an exception other than a server's error code or a silent one");
+               "Fail on clipped text, and on exceptions other than error codes and silent ones");
   app.add_option("SCRIPT", options.script, "One step to a line; - reads standard input")
       ->required();
   ParseOrExit(app, argc, argv);

@@ -19,6 +19,7 @@ struct DriveOptions {
   GameOptions game;
   std::uint64_t seed = 1;
   Vec2 size = Scene::kDesignSize;
+  int faultPercent = 0;
   bool strict = false;
   std::string script;
 };

@@ -38,6 +38,7 @@ Driver::Driver(const DriveOptions& options) : strict_(options.strict) {
   Random::Seed(options.seed);
   Scene::SetScreenSize(options.size);
   game_ = std::make_unique<Game>(options.game, options.seed);
+  if (options.faultPercent > 0) Server().SetFaultPercent(options.faultPercent);
 }
 
 void Driver::RunFrame() {
@@ -79,6 +80,9 @@ Driver::Target Driver::WaitToTouch(std::string_view name) {
 }
 
 void Driver::Tap(Vec2 point) {
+  if (const Text* const text = strict_ ? FindClippedText() : nullptr) {
+    throw StepFailure(fmt::format("{} is clipped: {}", text->Object().Path(), text->GetText()));
+  }
   Input::Press(point);
   Input::Release(point);
   RunFrame();
@@ -95,10 +99,9 @@ void Driver::Drag(Vec2 from, Vec2 to) {
   RunFrame();
 }
 
-void Driver::Type(const Target& field, const std::string& text) {
-  const Ref<InputField> input = field.object.GetComponentInParent<InputField>();
-  Tap(field.point);
-  if (!input || !input->IsFocused()) throw StepFailure("it takes no typing");
+void Driver::TypeOver(const std::string& text) {
+  const auto* const input = dynamic_cast<const InputField*>(Input::Focus());
+  if (!input) return;
   Input::Type({Edit::Kind::End});
   for (std::size_t i = input->GetText().size(); i > 0; --i) Input::Type({Edit::Kind::Backspace});
   Input::Type({Edit::Kind::Insert, text});

@@ -46,8 +46,8 @@ class Driver : public Referable {
   void Tap(Vec2 point);
   /// The finger rests before it lifts, so a list does not coast on.
   void Drag(Vec2 from, Vec2 to);
-  /// Taps the input field, and replaces its text through the keyboard.
-  void Type(const Target& field, const std::string& text);
+  /// Replaces the text of the input field that has the focus, if one has, through the keyboard.
+  void TypeOver(const std::string& text);
   void PressBackKey();
 
   /// Throws when there is no local server.

@@ -81,6 +81,13 @@ std::string TextOf(SceneObject& object) {
   return std::string(Trim(joined));
 }
 
+const Text* FindClippedText() {
+  for (const Text* const text : SceneObject::Root().GetComponentsInChildren<Text>()) {
+    if (text->IsActiveAndEnabled() && text->IsClipped()) return text;
+  }
+  return nullptr;
+}
+
 std::string DescribeVisibleTree() {
   std::string lines;
   for (const auto& object : SceneObject::Root().Children()) Describe(*object, 0, lines);

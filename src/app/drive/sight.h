@@ -11,6 +11,7 @@
 namespace dl {
 
 class SceneObject;
+class Text;
 
 namespace drive {
 
@@ -22,6 +23,9 @@ std::optional<Vec2> TouchPoint(const SceneObject& object);
 
 /// The object's text, or else the visible texts below it joined by blanks. A line break reads "\n".
 std::string TextOf(SceneObject& object);
+
+/// The first active text that has lost some of itself to an ellipsis, or null.
+const Text* FindClippedText();
 
 /// One line to each visible object, indented, with its text.
 std::string DescribeVisibleTree();

@@ -6,10 +6,12 @@
 #include <fmt/core.h>
 #include <fnmatch.h>
 
+#include "app/drive/monkey.h"
 #include "app/drive/sight.h"
 #include "data/localization/localization.h"
 #include "engine/backend/pictures.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "platform/preferences.h"
@@ -43,8 +45,9 @@ void Tap(Driver& driver, Arguments& arguments) {
 }
 
 void Type(Driver& driver, Arguments& arguments) {
-  const Driver::Target field = driver.WaitToTouch(arguments.Word());
-  driver.Type(field, arguments.Rest());
+  Tap(driver, arguments);
+  if (!Input::Focus()) throw StepFailure("it takes no typing");
+  driver.TypeOver(arguments.Rest());
 }
 
 void Drag(Driver& driver, Arguments& arguments) {
@@ -121,6 +124,7 @@ constexpr Step kSteps[] = {
     {"pages", [](Driver&, Arguments&) { fmt::print("{}\n", StackLine()); }},
     {"tree", [](Driver&, Arguments&) { fmt::print("{}", DescribeVisibleTree()); }},
     {"shot", Shot},
+    {"monkey", [](Driver& driver, Arguments& rest) { RunMonkey(driver, rest.Number<int>()); }},
 
     {"visible", AwaitVisibility<true>},
     {"hidden", AwaitVisibility<false>},
