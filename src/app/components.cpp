@@ -3,6 +3,7 @@
 #include "battle/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
+#include "lobby/components.h"
 #include "shell/components.h"
 #include "ui/components.h"
 
@@ -16,6 +17,8 @@ void RegisterGameComponents() {
 
   RegisterBattleComponents();
   RegisterShellComponents();
+
+  RegisterLobbyComponents();
 }
 
 }  // namespace dl
