@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "ads/components.h"
 #include "battle/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
   RegisterDataComponents();
 
   RegisterUiComponents();
+  RegisterAdComponents();
 
   RegisterBattleComponents();
   RegisterShellComponents();

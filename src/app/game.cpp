@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "ads/stand_in/ad_stand_ins.h"
 #include "app/components.h"
 #include "data/json/json_mapper.h"
 #include "engine/scene.h"
@@ -51,6 +52,7 @@ Game::Game(const GameOptions& options, std::uint64_t seed) {
   }
   SimulatedNative::SetManifestText(manifest.ToJson());
   SimulatedNative::SetLaunchUrl(options.launchUrl);
+  AdStandIns::Install();
   SocialSdk::Install(std::make_unique<SocialStandIn>());
 
   RegisterGameComponents();

@@ -17,6 +17,7 @@ constexpr float kTapSlip = 0.012F;
 struct State {
   std::vector<std::function<void()>> queue;
   bool backKeyDown = false;
+  Event<> backKeyCapture;
   Ref<Widget> focus;
 
   Pointer pointer;
@@ -105,12 +106,17 @@ void Type(Edit edit) {
 void PressBackKey() {
   Queue([](State& state) {
     SetFocus(nullptr);
-    state.backKeyDown = true;
+    state.backKeyDown = !state.backKeyCapture.HasListeners();
+    state.backKeyCapture();
   });
 }
 
 bool BackKeyDown() {
   return Immortal<State>().backKeyDown;
+}
+
+Event<>& BackKeyCapture() {
+  return Immortal<State>().backKeyCapture;
 }
 
 Widget* Focus() {

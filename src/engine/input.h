@@ -2,6 +2,7 @@
 /// to the widgets at the start of the next frame. Positions are screen pixels, y up.
 #pragma once
 
+#include "engine/event.h"
 #include "engine/geometry.h"
 #include "engine/widgets/widget.h"
 
@@ -16,6 +17,8 @@ void PressBackKey();
 
 /// Whether the back key went down in this frame.
 bool BackKeyDown();
+/// For what covers the whole game: while this has a listener, the back key raises it instead.
+Event<>& BackKeyCapture();
 
 /// The widget that the keyboard goes to, or null. A press anywhere else takes the focus away.
 Widget* Focus();

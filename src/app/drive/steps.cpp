@@ -136,6 +136,7 @@ constexpr Step kSteps[] = {
     {"language", [](Driver&, Arguments& rest) { Localization::SwitchLanguage(rest.Word()); }},
     {"open", [](Driver&, Arguments& rest) { UIEngine::Stuff().Forward(rest.Word()); }},
     {"server", [](Driver& driver, Arguments& rest) { RunStep(ServerSteps(), driver, rest); }},
+    {"ads", [](Driver& driver, Arguments& rest) { RunStep(AdSteps(), driver, rest); }},
 };
 
 }  // namespace

@@ -44,5 +44,7 @@ void RunStep(std::span<const Step> steps, Driver& driver, Arguments& arguments);
 std::span<const Step> ScriptSteps();
 /// What may follow the word "server".
 std::span<const Step> ServerSteps();
+/// What may follow the word "ads".
+std::span<const Step> AdSteps();
 
 }  // namespace dl::drive
