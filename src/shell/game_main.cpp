@@ -1,5 +1,9 @@
 #include "shell/game_main.h"
 
+#include "ads/ad_manager.h"
+#include "ads/banner/dialog_ad.h"
+#include "ads/fake_ad_service.h"
+#include "ads/game_ad.h"
 #include "data/localization/localization.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -14,6 +18,11 @@
 #include "ui/ui_engine.h"
 
 namespace dl {
+namespace {
+
+constexpr int kPreloadedAds = 2;
+
+}  // namespace
 
 GameMain& GameMain::Ins() {
   if (!s_Instance) {
@@ -30,6 +39,8 @@ void GameMain::Awake() {
   Object().KeepAcrossScenes();
   Screen::SetSleepAllowed(false);
   taskMngr_.emplace(*this);
+  GameAD::Init();
+  ADManager::SetPreloadCount(kPreloadedAds);
   AudioSwitches::ApplyStored();
 }
 
@@ -38,6 +49,8 @@ void GameMain::Start() {
   GameEntrace::Init();
   GameNetwork::Init();
   GameUI::Init();
+  FakeAdService::Init();
+  DialogAd::Init();
   UIEngine::Stuff().Forward(PageName::kLoginPage);
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/ad_manager.h"
 #include "data/localization/localization.h"
 #include "engine/clock.h"
 #include "engine/log.h"
@@ -196,6 +197,15 @@ Task<std::string> LoginPage::GetThirdLoginAccessTokenAsync(std::string /*branch*
 Task<UserGameServerInfo> LoginPage::RequestLoginGameServerAsync(std::string access) {
   return NetworkManager::Stuff().RequestMustSuccessAsync<UserGameServerInfo>(
       GameHttp::PlayerLogin, {{"access", std::move(access)}});
+}
+
+Task<> LoginPage::TestAD() {
+  if (!ADManager::IsAnyAdPreloaded()) {
+    Log::Info("ad not ready");
+    co_return;
+  }
+  const bool watched = co_await ADManager::ShowNextAdAsync();
+  Log::Info(watched ? "player watched ad" : "player skiped ad");
 }
 
 }  // namespace dl

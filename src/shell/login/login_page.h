@@ -36,6 +36,9 @@ class LoginPage : public Page {
   static Task<std::string> GetThirdLoginAccessTokenAsync(std::string branch);
   static Task<UserGameServerInfo> RequestLoginGameServerAsync(std::string access);
 
+  /// For a developer: plays the next ad and logs how it went. No button leads here.
+  static Task<> TestAD();
+
  protected:
   void Start() override;
 
