@@ -1,9 +1,11 @@
 #include "battle/components.h"
 
-#include "engine/templates/register.h"
+#include "battle/board/components.h"
 
 namespace dl {
 
-void RegisterBattleComponents() {}
+void RegisterBattleComponents() {
+  RegisterBoardComponents();
+}
 
 }  // namespace dl

@@ -7,6 +7,7 @@
 #include <fnmatch.h>
 
 #include "app/drive/monkey.h"
+#include "app/drive/play_step.h"
 #include "app/drive/sight.h"
 #include "data/localization/localization.h"
 #include "engine/backend/pictures.h"
@@ -116,6 +117,7 @@ constexpr Step kSteps[] = {
     {"tap", Tap},
     {"type", Type},
     {"drag", Drag},
+    {"play", PlayBattle},
     {"back", [](Driver& driver, Arguments&) { driver.PressBackKey(); }},
     {"wait", [](Driver& driver, Arguments& rest) { driver.RunSeconds(rest.Number<double>()); }},
     {"until", Until},
