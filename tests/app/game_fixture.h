@@ -1,0 +1,27 @@
+/// The whole game under the driver, for what a journey's script cannot arrange or see.
+#pragma once
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "app/drive/steps.h"
+
+namespace dl::test {
+
+class GameFixture : public testing::Test {
+ protected:
+  GameFixture() { Play("pref guide false; until LoginPage"); }
+
+  /// Steps of the driver, separated by semicolons.
+  void Play(std::string_view steps) {
+    for (const std::string_view step : Split(steps, ";")) {
+      drive::Arguments arguments(step);
+      drive::RunStep(drive::ScriptSteps(), driver, arguments);
+    }
+  }
+
+  drive::Driver driver{{}};
+};
+
+}  // namespace dl::test
