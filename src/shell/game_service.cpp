@@ -60,7 +60,9 @@ Task<> GotoMainPageWithRole(RoleInfo role) {
 }
 
 void GotoLoginPageAndCleanData() {
-  // First, so that those who were waiting still find the player while they unwind.
+  // These come first, so that the pages and tasks that they wake still find the player.
+  UIEngine& ui = UIEngine::Stuff();
+  ui.RemoveFromStack(PageName::kSocialConsentPage);
   NetworkManager::Stuff().CancelAllRequests();
   DialogManager::DropWaiting();
 
@@ -69,8 +71,6 @@ void GotoLoginPageAndCleanData() {
   GameInfo::Stuff().Clean();
   LoginInfo::Stuff().Clean();
 
-  UIEngine& ui = UIEngine::Stuff();
-  ui.RemoveFromStack(PageName::kSocialConsentPage);
   ui.ForwardOrBackTo(PageName::kLoginPage);
   ui.DestroyPooledPages();
   ui.CloseBlock();
