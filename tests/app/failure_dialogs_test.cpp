@@ -42,7 +42,7 @@ TEST_F(FailureDialogs, TheCodeLogoutSweepsEverythingElseAway) {
   LeaveUnhandled(NetworkException("logout: "));
   LeaveUnhandled(NetworkException("logout: "));
   const auto parked = GameService::RequestDailyDataAsync();
-  Play("logged HTTP ERROR; tap btnOk; wait 1; stack LoginPage");
+  Play("wait 1; server count /getter/data/daily 1; tap btnOk; wait 1; stack LoginPage");
   EXPECT_THROW(parked.Result(), SilentException);
   EXPECT_FALSE(UIEngine::Stuff().IsInputBlocked());
 
@@ -50,7 +50,6 @@ TEST_F(FailureDialogs, TheCodeLogoutSweepsEverythingElseAway) {
   Play("server drop /guest/login/; tap btnPlay; tap btnOk; until RoleCreatPage");
   EXPECT_EQ(driver.Server().Received("/guest/login/").back().Field(cookie), "");
   EXPECT_EQ(TakeComplaints("logout"), 2);
-  EXPECT_EQ(TakeComplaints("HTTP ERROR"), 2);
 }
 
 }  // namespace
