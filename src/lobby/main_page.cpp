@@ -95,6 +95,7 @@ void MainPage::PlaceUnit(int index, const Template& loaded) {
   SceneObject& object = loaded.Instantiate(centerUnitRoot_.Get());
   object.SetLocalPosition({kTabLayouts.at(index).x, 0});
   tab.unit = object.Require<TabUnit>();
+  tab.unit->delegateUpdateRole = [this] { RefreshValue(); };
   tab.unit->RefreshUnit();
 }
 

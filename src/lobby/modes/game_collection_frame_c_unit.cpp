@@ -1,5 +1,6 @@
 #include "lobby/modes/game_collection_frame_c_unit.h"
 
+#include "battle/battle_start.h"
 #include "data/localization/localization_text.h"
 #include "engine/scene_object.h"
 #include "engine/widgets/button.h"
@@ -37,6 +38,8 @@ void GameCollectionFrameCUnit::RefreshBonuses() {
   textBonusGold_->SetNumber(gold);
 }
 
-void GameCollectionFrameCUnit::onBegainClick() {}
+void GameCollectionFrameCUnit::onBegainClick() {
+  StartBattle(battleTypes_.id);
+}
 
 }  // namespace dl

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/localization/localization_text.h"
 #include "engine/widgets/button.h"
 #include "net/http/network_manager.h"
 #include "shell/login/bind_service.h"
@@ -41,8 +42,7 @@ void RoleInfoEditorPage::OnNavigatedTo() {
   Fill(role.name, role.Icon(), role.union_, heads);
 
   SetNameEditable(MayRename());
-  renameHint_->SetActive(MayRename());
-  renamedHint_->SetActive(!MayRename());
+  nameHint_->SetKeyString(MayRename() ? "KX_ROLE_RENAME_ONCE" : "name_locked");
 }
 
 Task<> RoleInfoEditorPage::onOkCLick() {

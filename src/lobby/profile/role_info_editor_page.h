@@ -5,6 +5,8 @@
 
 namespace dl {
 
+class LocalizationText;
+
 class RoleInfoEditorPage : public RoleFormPage {
  public:
   void OnNavigatedTo() override;
@@ -22,11 +24,10 @@ class RoleInfoEditorPage : public RoleFormPage {
 
   Ref<Button> btnBack_;
   Ref<Button> btnOk_;
-  Ref<SceneObject> renameHint_;
-  Ref<SceneObject> renamedHint_;
+  Ref<LocalizationText> nameHint_;
 
-  DL_COMPONENT(RoleInfoEditorPage, RoleFormPage, btnBack_, btnOk_, renameHint_, renamedHint_,
-               BindFBAsync, UnbindFBAsync)
+  DL_COMPONENT(RoleInfoEditorPage, RoleFormPage, btnBack_, btnOk_, nameHint_, BindFBAsync,
+               UnbindFBAsync)
 };
 
 }  // namespace dl
