@@ -167,6 +167,8 @@ void LoginPage::LoginByButton(const std::string& branch) {
 
 Task<> LoginPage::Login(std::string branch) {
   ForgetLogin();
+  // The back key leads here from the lobby without a logout, and leaves that player's pages pooled.
+  UIEngine::Stuff().DestroyPooledPages();
   if (branch == LoginBranch::kGuest) Util::SendFbTrack("LOGIN_GUEST", 1);
   if (branch == LoginBranch::kFacebook) Util::SendFbTrack("LOGIN_FB", 1);
   co_await Prepare();
