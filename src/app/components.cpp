@@ -2,6 +2,7 @@
 
 #include "ads/components.h"
 #include "battle/components.h"
+#include "battle/duel/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
 #include "lobby/components.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents() {
   RegisterAdComponents();
 
   RegisterBattleComponents();
+  RegisterDuelComponents();
   RegisterShellComponents();
 
   RegisterLobbyComponents();
