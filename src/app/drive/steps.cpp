@@ -13,6 +13,7 @@
 #include "engine/backend/pictures.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/random.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
 #include "platform/preferences.h"
@@ -134,6 +135,7 @@ constexpr Step kSteps[] = {
     {"logged", Logged},
     {"allow", [](Driver& driver, Arguments& rest) { driver.Allow(rest.Rest()); }},
     {"skip", Skip},
+    {"seed", [](Driver&, Arguments& rest) { Random::Seed(rest.Number<std::uint64_t>()); }},
     {"pref", Pref},
     {"language", [](Driver&, Arguments& rest) { Localization::SwitchLanguage(rest.Word()); }},
     {"open", [](Driver&, Arguments& rest) { UIEngine::Stuff().Forward(rest.Word()); }},
