@@ -1,6 +1,7 @@
 #include "battle/duel/battle_search_page.h"
 
 #include "battle/battle_manager.h"
+#include "battle/board/battle_page.h"
 #include "battle/duel/duel_display.h"
 #include "battle/duel/mode_prize.h"
 #include "data/localization/localization.h"
@@ -11,7 +12,6 @@
 #include "engine/widgets/text.h"
 #include "shell/player/game_info.h"
 #include "ui/audio/audio_manager.h"
-#include "ui/page_names.h"
 #include "ui/ui_engine.h"
 
 namespace dl {
@@ -95,7 +95,7 @@ Routine BattleSearchPage::RevealEnemy() {
 
 void BattleSearchPage::BeginBattle() {
   StopCountdown();
-  UIEngine::Stuff().ForwardOrBackTo(PageName::kBattlePage, std::string("BeginGame"));
+  UIEngine::Stuff().ForwardOrBackTo<BattlePage>(std::string(BattlePage::kBeginGame));
 }
 
 }  // namespace dl
