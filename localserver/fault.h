@@ -7,7 +7,7 @@
 namespace dl::server {
 
 struct Fault {
-  enum class Kind { Refuse, Drop, Stall, Garble };
+  enum class Kind { Refuse, Drop, Stall, Garble, Pretend };
 
   /// The request is not applied. A command gets the error code, a file the HTTP status 503.
   static Fault Refuse(std::string code) { return {Kind::Refuse, std::move(code)}; }
@@ -23,8 +23,14 @@ struct Fault {
   /// The request is not applied, and its body is a web page, as from a hotspot that wants a login.
   static Fault Garble() { return {Kind::Garble}; }
 
+  /// The command is not applied, and succeeds with this JSON as its payload.
+  static Fault Pretend(std::string json) {
+    return {.kind = Kind::Pretend, .json = std::move(json)};
+  }
+
   Kind kind = Kind::Refuse;
   std::string code;
+  std::string json;
 };
 
 }  // namespace dl::server

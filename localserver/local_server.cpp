@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "engine/clock.h"
+#include "localserver/calendar.h"
 #include "localserver/dispatcher.h"
 #include "localserver/fault_plan.h"
 #include "localserver/file_host.h"
@@ -49,6 +51,8 @@ struct LocalServer::Parts {
         return Lost(request);
       case Fault::Kind::Stall:
         return faults.Stall(request) ? Answer(request) : Lost(request);
+      case Fault::Kind::Pretend:
+        return Envelope({.ret = JsonMapper::ToObject("[" + fault->json + "]")[0]});
       case Fault::Kind::Garble:
         break;
     }
@@ -155,6 +159,16 @@ void LocalServer::SetRoleField(std::string name, JsonData value) {
 
 void LocalServer::SetDailyField(std::string path, int value) {
   parts_->Edit([=](Player& player) { player.SetToday(path, value); });
+}
+
+void LocalServer::AddLostBets(int count) {
+  parts_->Edit([count, &database = parts_->world.database](Player& player) {
+    const int period = DayNumber(StartOfWeek(Clock::UnixMillis()) - kWeekMillis);
+    for (int draw = 1; draw <= count; ++draw) {
+      database.Run("INSERT OR IGNORE INTO bets VALUES (?, ?, ?, ?)",
+                   {player.Uid(), period, draw, static_cast<int>(BetFate::Lost)});
+    }
+  });
 }
 
 void LocalServer::InvalidateCookies() {

@@ -60,6 +60,8 @@ class LocalServer {
   void SetItem(int itemId, int count);
   void SetRoleField(std::string name, JsonData value);
   void SetDailyField(std::string path, int value);
+  /// In the first so many draws of last week, however few it really had.
+  void AddLostBets(int count);
 
   /// The next game command is answered with "logout".
   void InvalidateCookies();

@@ -19,6 +19,11 @@ void Refuse(Driver& driver, Arguments& arguments) {
   Inject(driver, path, Fault::Refuse(arguments.Word()), arguments);
 }
 
+void Pretend(Driver& driver, Arguments& arguments) {
+  const std::string path = arguments.Word();
+  Inject(driver, path, Fault::Pretend(arguments.Word()), arguments);
+}
+
 template <Fault (*kMake)()>
 void Spoil(Driver& driver, Arguments& arguments) {
   Inject(driver, arguments.Word(), kMake(), arguments);
@@ -66,6 +71,10 @@ void Bet(Driver& driver, Arguments& arguments) {
   driver.Server().ScriptNextBet(fate == "won" ? Won : fate == "lost" ? Lost : Refundable);
 }
 
+void LostBets(Driver& driver, Arguments& arguments) {
+  driver.Server().AddLostBets(arguments.Number<int>());
+}
+
 void Count(Driver& driver, Arguments& arguments) {
   const auto count = driver.Server().Received(arguments.Word()).size();
   if (count != arguments.Number<std::size_t>()) throw StepFailure(fmt::format("it got {}", count));
@@ -88,6 +97,7 @@ constexpr Step kSteps[] = {
     {"drop", Spoil<Fault::Drop>},
     {"stall", Spoil<Fault::Stall>},
     {"garble", Spoil<Fault::Garble>},
+    {"pretend", Pretend},
     {"release", [](Driver& driver, Arguments&) { driver.Server().ReleaseStalled(); }},
     {"heal", [](Driver& driver, Arguments&) { driver.Server().ClearFaults(); }},
     {"logout", [](Driver& driver, Arguments&) { driver.Server().InvalidateCookies(); }},
@@ -97,6 +107,7 @@ constexpr Step kSteps[] = {
     {"daily", Daily},
     {"battle", Battle},
     {"bet", Bet},
+    {"lost-bets", LostBets},
     {"count", Count},
     {"got", Got},
 };
