@@ -6,6 +6,8 @@
 #include "data/components.h"
 #include "foundation/components.h"
 #include "lobby/components.h"
+#include "lobby/shop/components.h"
+#include "lobby/treasure/components.h"
 #include "shell/components.h"
 #include "ui/components.h"
 
@@ -23,6 +25,8 @@ void RegisterGameComponents() {
   RegisterShellComponents();
 
   RegisterLobbyComponents();
+  RegisterShopComponents();
+  RegisterTreasureComponents();
 }
 
 }  // namespace dl
