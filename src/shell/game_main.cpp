@@ -2,8 +2,8 @@
 
 #include "ads/ad_manager.h"
 #include "ads/banner/dialog_ad.h"
-#include "ads/fake_ad_service.h"
 #include "ads/game_ad.h"
+#include "ads/house/fake_ad_service.h"
 #include "data/localization/localization.h"
 #include "engine/input.h"
 #include "engine/scene.h"

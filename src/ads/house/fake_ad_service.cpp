@@ -1,4 +1,4 @@
-#include "ads/fake_ad_service.h"
+#include "ads/house/fake_ad_service.h"
 
 #include <fmt/core.h>
 
