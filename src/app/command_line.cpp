@@ -68,6 +68,9 @@ DriveOptions ReadDriveOptions(int argc, char** argv) {
                  "The share of replies that the local server refuses, drops, stalls or garbles")
       ->type_name("PERCENT")
       ->check(CLI::Range(0, 100));
+  app.add_option("--pictures", options.pictureDir,
+                 "Where the step \"shot\" puts its files (default: the working folder)")
+      ->type_name("DIR");
   app.add_flag("--strict", options.strict,
                "Fail on clipped text, and on exceptions other than error codes and silent ones");
   app.add_option("SCRIPT", options.script, "One step to a line; - reads standard input")

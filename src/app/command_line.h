@@ -21,6 +21,7 @@ struct DriveOptions {
   Vec2 size = Scene::kDesignSize;
   int faultPercent = 0;
   bool strict = false;
+  std::string pictureDir;  ///< Empty for the working folder.
   std::string script;
 };
 

@@ -14,12 +14,7 @@ class GameFixture : public testing::Test {
   GameFixture() { Play("pref guide false; until LoginPage"); }
 
   /// Steps of the driver, separated by semicolons.
-  void Play(std::string_view steps) {
-    for (const std::string_view step : Split(steps, ";")) {
-      drive::Arguments arguments(step);
-      drive::RunStep(drive::ScriptSteps(), driver, arguments);
-    }
-  }
+  void Play(std::string_view steps) { drive::RunSteps(driver, steps); }
 
   drive::Driver driver{{}};
 };

@@ -1,22 +1,17 @@
-// The sanitizer's allocator does the counting, so this test exists only in builds that have it.
-#if __has_include(<sanitizer/allocator_interface.h>) && defined(__has_feature)
-#if __has_feature(address_sanitizer)
-
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "engine/motion/tween.h"
 #include "engine/scene_object.h"
 #include "engine/stage.h"
 #include "engine/templates/template.h"
+#include "support/allocations.h"
 #include "support/frames.h"
 
 namespace dl::test {
 namespace {
 
-int allocations = 0;
-
 TEST(SteadyMotion, FramesOfTweensClipsAndParticlesAllocateNothing) {
+  if (!CanCountAllocations()) GTEST_SKIP();
   auto& root = Template::Parse(R"(<Node><Animation clips="pulse" playOnEnable="true">
     <ParticleSystem sprite="CommonAtlas/dot" burst="9" rate="50" loop="true" life="0.3 1.4"/>
     </Animation></Node>)",
@@ -31,21 +26,16 @@ TEST(SteadyMotion, FramesOfTweensClipsAndParticlesAllocateNothing) {
   list.reserve(200);
   RunFrames();
 
-  ASSERT_NE(
-      __sanitizer_install_malloc_and_free_hooks(
-          [](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {}),
-      0);
-  for (int frame = 0; frame < 300; ++frame) {
-    RunFrames();
-    Stage::LayOut();
-    Stage::Paint(list);
-  }
+  const int allocations = AllocationsOf([&list] {
+    for (int frame = 0; frame < 300; ++frame) {
+      RunFrames();
+      Stage::LayOut();
+      Stage::Paint(list);
+    }
+  });
   EXPECT_EQ(allocations, 0);
   EXPECT_FALSE(list.empty());
 }
 
 }  // namespace
 }  // namespace dl::test
-
-#endif
-#endif

@@ -32,7 +32,8 @@ constexpr float kStillSpeed = 3;
 
 }  // namespace
 
-Driver::Driver(const DriveOptions& options) : strict_(options.strict) {
+Driver::Driver(const DriveOptions& options)
+    : strict_(options.strict), pictureDir_(options.pictureDir) {
   Log::MessageReceived().Add(*this, &Driver::OnLog);
   Browser::SetOpener([](const std::string& url) { Log::Info("[Browser] " + url); });
   Random::Seed(options.seed);

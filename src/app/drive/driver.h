@@ -50,6 +50,7 @@ class Driver : public Referable {
   void TypeOver(const std::string& text);
   void PressBackKey();
 
+  const std::string& PictureDir() const { return pictureDir_; }
   /// Throws when there is no local server.
   server::LocalServer& Server() const;
   bool HasLogged(std::string_view text) const;
@@ -61,6 +62,7 @@ class Driver : public Referable {
   void OnLog(const std::string& text, LogType type);
 
   bool strict_;
+  std::string pictureDir_;
   std::vector<std::string> allowed_{"NetworkException:", "SilentException:"};
   std::string unexpected_;
   std::string log_;

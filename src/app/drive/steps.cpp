@@ -76,8 +76,9 @@ void Expect(Driver& driver, Arguments& arguments) {
   if (!driver.RunUntil(reads)) throw StepFailure(fmt::format("it reads \"{}\"", VisibleText(name)));
 }
 
-void Shot(Driver&, Arguments& arguments) {
-  const std::filesystem::path file = std::filesystem::absolute(arguments.Rest());
+void Shot(Driver& driver, Arguments& arguments) {
+  const std::filesystem::path folder = driver.PictureDir();
+  const std::filesystem::path file = std::filesystem::absolute(folder / arguments.Rest());
   std::filesystem::create_directories(file.parent_path());
   backend::SavePng(Screen::Capture(), file);
 }
@@ -158,6 +159,13 @@ void RunStep(std::span<const Step> steps, Driver& driver, Arguments& arguments) 
   if (step == steps.end()) throw StepFailure("there is no step \"" + name + "\"");
   step->run(driver, arguments);
   if (!arguments.IsEmpty()) throw StepFailure("\"" + arguments.Rest() + "\" is too much");
+}
+
+void RunSteps(Driver& driver, std::string_view steps) {
+  for (const std::string_view step : Split(steps, ";")) {
+    Arguments arguments(step);
+    RunStep(kSteps, driver, arguments);
+  }
 }
 
 std::span<const Step> ScriptSteps() {

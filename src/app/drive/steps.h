@@ -39,6 +39,8 @@ struct Step {
 
 /// Runs the step that the next word names, and fails if it leaves words unread.
 void RunStep(std::span<const Step> steps, Driver& driver, Arguments& arguments);
+/// Runs steps of a script that are written in code, separated by semicolons.
+void RunSteps(Driver& driver, std::string_view steps);
 
 /// What a player does and sees, and what a test arranges.
 std::span<const Step> ScriptSteps();
