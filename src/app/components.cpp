@@ -5,6 +5,7 @@
 #include "battle/duel/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
+#include "lobby/carnival/components.h"
 #include "lobby/components.h"
 #include "lobby/shop/components.h"
 #include "lobby/treasure/components.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents() {
   RegisterLobbyComponents();
   RegisterShopComponents();
   RegisterTreasureComponents();
+  RegisterCarnivalComponents();
 }
 
 }  // namespace dl

@@ -31,9 +31,8 @@ struct Stretch {
 };
 constexpr Stretch kStretches[] = {{0, 0.26f}, {0.36f, 0.22f}, {0.68f, 0.22f}};
 
-DateTime FirstMidnight() {
-  const auto created = static_cast<double>(GameInfo::Stuff().Role().time);
-  return ServerTime::ConvertFromTimestamp(created).Date();
+DateTime CreationTime() {
+  return ServerTime::ConvertFromTimestamp(static_cast<double>(GameInfo::Stuff().Role().time));
 }
 
 /// Null when the player's record of the carnival has no such entry, or there is no record yet.
@@ -54,8 +53,12 @@ int RoleValue(const RoleData& role, std::string_view key) {
 }  // namespace
 
 int CurrentDay() {
-  const TimeSpan elapsed = ServerTime::Now() - FirstMidnight();
+  const TimeSpan elapsed = ServerTime::Now() - CreationTime().Date();
   return elapsed < TimeSpan() ? 0 : std::min(elapsed.Days() + 1, kDays);
+}
+
+DateTime EndTime() {
+  return CreationTime().AddDays(StaticData::Stuff().BaseTable()["carnivalTime"]);
 }
 
 std::vector<const CarnivalTaskRow*> TasksOfDay(int day, int places) {
@@ -78,7 +81,7 @@ int Progress(const CarnivalTaskRow& task) {
       return today ? GetIntField(*today, task.key) : 0;
     }
     case kFromAllDays:
-      return info.dailyManager.SumSince(FirstMidnight(), task.key);
+      return info.dailyManager.SumSince(CreationTime().Date(), task.key);
     default:
       return 0;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/tables/rows.h"
+#include "foundation/time/date_time.h"
 
 namespace dl::Carnival {
 
@@ -16,6 +17,8 @@ enum class TaskState { Unfinished, Claimable, Claimed };
 /// 1 on the day of the role's creation, one more after each midnight, and at most `kDays`.
 /// It is 0 while the server's clock stands before that day.
 int CurrentDay();
+/// What the countdown runs to. It counts from the moment of creation, not from that midnight.
+DateTime EndTime();
 
 /// Those of the day's first `places` places that the table fills, in their order.
 std::vector<const CarnivalTaskRow*> TasksOfDay(int day, int places);
