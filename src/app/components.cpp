@@ -3,6 +3,7 @@
 #include "ads/components.h"
 #include "battle/components.h"
 #include "battle/duel/components.h"
+#include "battle/guide/components.h"
 #include "data/components.h"
 #include "foundation/components.h"
 #include "lobby/carnival/components.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
 
   RegisterBattleComponents();
   RegisterDuelComponents();
+  RegisterGuideComponents();
   RegisterShellComponents();
 
   RegisterLobbyComponents();

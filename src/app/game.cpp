@@ -5,6 +5,7 @@
 
 #include "ads/stand_in/ad_stand_ins.h"
 #include "app/components.h"
+#include "battle/guide/guide_ctr.h"
 #include "data/json/json_mapper.h"
 #include "engine/scene.h"
 #include "engine/strings.h"
@@ -13,6 +14,7 @@
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "shell/game_ui.h"
 #include "shell/login/social_stand_in.h"
 
 namespace dl {
@@ -54,6 +56,7 @@ Game::Game(const GameOptions& options, std::uint64_t seed) {
   SimulatedNative::SetLaunchUrl(options.launchUrl);
   AdStandIns::Install();
   SocialSdk::Install(std::make_unique<SocialStandIn>());
+  GameUI::SetGuideCheck(GuideCtr::CheckGuide);
 
   RegisterGameComponents();
   Scene::Load("Main");

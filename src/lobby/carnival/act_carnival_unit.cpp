@@ -50,7 +50,8 @@ void ActCarnivalUnit::Show(const CarnivalTaskRow& task) {
 
   const TaskState state = Carnival::StateOf(task);
   const bool finished = state != TaskState::Unfinished;
-  textName_->SetText(fmt::format("{}({})", Localization::Pick(task.name), StatusOf(task, finished)));
+  textName_->SetText(
+      fmt::format("{}({})", Localization::Pick(task.name), StatusOf(task, finished)));
   textDesc_->SetText(Localization::Pick(task.desc));
   btnGoTo_->SetShown(!finished && !task.page.empty());
   btnRecive_->SetShown(state == TaskState::Claimable);
