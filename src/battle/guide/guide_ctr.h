@@ -14,7 +14,7 @@ namespace dl::GuideCtr {
 /// Shows the next step if it belongs to that page; "" asks for one that follows on the same screen.
 /// Such a step is also taken up again when the player comes back to the page on which it was due.
 void CheckGuide(std::string_view pageName);
-/// For when the guide page is uncovered. It hides the page below it from the shell's check.
+/// The same for the page beneath the guide page, which the shell never sees on top.
 void CheckUnderGuidePage();
 
 /// The step that the player is at, and the number whose report skips all the rest.

@@ -1,5 +1,7 @@
 #include "battle/guide/guide_page.h"
 
+#include <utility>
+
 #include "battle/guide/guide_ctr.h"
 #include "data/localization/localization_text.h"
 #include "engine/scene.h"
@@ -8,6 +10,7 @@
 #include "engine/widgets/button.h"
 #include "foundation/tool_func.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/ui_engine.h"
 
 namespace dl {
 namespace {
@@ -71,9 +74,15 @@ void GuidePage::Start() {
   PointFinger(*finger_);
 }
 
-// The target may still be sliding into place, and the window may change its size.
 void GuidePage::Update() {
-  if (goToClick_ && target_) PlaceHighlight();
+  if (root_->ActiveSelf()) {
+    // The target may still be sliding into place, and the window may change its size.
+    if (goToClick_ && target_) PlaceHighlight();
+  } else if (UIEngine::Stuff().Top() == *this) {
+    // Nobody is told when a page closes beneath another.
+    const int pages = UIEngine::Stuff().PagesCount();
+    if (std::exchange(pagesSeen_, pages) != pages) GuideCtr::CheckUnderGuidePage();
+  }
 }
 
 void GuidePage::OnStepReported() {
@@ -84,6 +93,7 @@ void GuidePage::OnStepReported() {
 
 void GuidePage::Clear() {
   StopAllRoutines();
+  pagesSeen_ = UIEngine::Stuff().PagesCount();
   root_->SetActive(true);
   for (const auto view : {goGuideSpecial_, goDelayBlock_, goTalkBk_, goTalkContent_, goGuideClick_})
     view->SetActive(false);

@@ -58,6 +58,7 @@ class GuidePage : public TutorialPage {
   Ref<SceneObject> goToClick_;      ///< The highlight, a copy of `target_` that takes no touches.
   Ref<Button> target_;
   bool keepsTargetX_ = false;
+  int pagesSeen_ = 0;
 
   DL_COMPONENT(GuidePage, TutorialPage, root_, goGuideSpecial_, specialShowParent_, goTalkBk_,
                goTalkContent_, textTalk_, goDelayBlock_, goGuideClick_, coloneParent_, toucher_,
