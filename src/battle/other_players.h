@@ -8,6 +8,9 @@
 
 namespace dl {
 
+/// A player's record with only these fields filled in: their names, with commas between.
+Task<RoleData> RequestRoleFields(std::string uid, std::string fields);
+
 /// Asks the server. Only `_id`, `name`, `icon` and `union_` are filled in.
 Task<RoleData> RequestProfile(std::string uid);
 

@@ -12,9 +12,14 @@
 #include "lobby/modes/game_collection_frame_c_unit.h"
 #include "lobby/modes/game_collection_frame_unit.h"
 #include "lobby/modes/game_collection_unit.h"
+#include "lobby/profile/coupon_level_page.h"
 #include "lobby/profile/picker_cells.h"
 #include "lobby/profile/role_creat_page.h"
 #include "lobby/profile/role_info_editor_page.h"
+#include "lobby/profile/role_info_page.h"
+#include "lobby/profile/role_info_unit.h"
+#include "lobby/profile/role_level_page.h"
+#include "lobby/profile/role_level_up_page.h"
 #include "ui/list/ui_loop_list.h"
 
 namespace dl {
@@ -23,6 +28,7 @@ void RegisterLobbyComponents() {
   RegisterComponents<MainPage, TopTabBarUnit, BottomTabBarUnit, TopBarUnitl>();
   RegisterComponents<GameCollectionUnit, GameCollectionFrameUnit, GameCollectionFrameCUnit>();
   RegisterComponents<RoleCreatPage, RoleInfoEditorPage, RoleCreatItem, RoleCreatUnionItem>();
+  RegisterComponents<RoleInfoUnit, RoleLevelPage, RoleLevelUpPage, CouponLevelPage, RoleInfoPage>();
 }
 
 }  // namespace dl

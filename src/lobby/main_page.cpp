@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "lobby/bars/bottom_tab_bar_unit.h"
 #include "lobby/bars/top_tab_bar_unit.h"
+#include "lobby/open_for_player.h"
 #include "lobby/tab_unit.h"
 #include "net/remote/asset_load_task.h"
 #include "shell/game_main.h"
@@ -13,7 +14,6 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/page_names.h"
 #include "ui/scoped_block.h"
-#include "ui/ui_engine.h"
 
 namespace dl {
 namespace {
@@ -27,11 +27,6 @@ constexpr std::array<TabLayout, 3> kTabLayouts{
     {{"Unit/RoleInfoUnit", -750}, {"Unit/GameCollectionUnit", 0}, {"Unit/RechargeUnit", 750}}};
 
 constexpr float kSwitchBlockSeconds = 0.3F;
-
-void OpenForPlayer(std::string_view page) {
-  AudioManager::PlaySe(Sounds::kUiClick);
-  UIEngine::Stuff().Forward(page, GameInfo::Stuff().Role());
-}
 
 }  // namespace
 
