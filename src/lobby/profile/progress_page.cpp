@@ -2,6 +2,7 @@
 
 #include "battle/duel/duel_display.h"
 #include "data/tables/rows.h"
+#include "engine/scene_object.h"
 #include "engine/widgets/button.h"
 #include "ui/audio/audio_manager.h"
 

@@ -34,10 +34,9 @@ void RoleInfoPage::OnActive() {
 
 void RoleInfoPage::OnNavigatedTo() {
   const std::optional<RoleData> given = ParamAs<RoleData>();
-  if (!given) return;
   // The parameter is a copy, which the editor's changes do not reach.
   const RoleData& self = GameInfo::Stuff().Role();
-  const bool own = given->_id == self._id;
+  const bool own = !given || given->_id == self._id;
   const RoleData& role = own ? self : *given;
 
   textTotalMatch_->SetNumber(role.totalMatch);

@@ -1,4 +1,5 @@
-/// The statistics of any player, whose `RoleData` is the parameter. The game does not open it.
+/// The statistics of the player whose `RoleData` is the parameter; without one, the player's own.
+/// The game does not open it.
 #pragma once
 
 #include <string>
