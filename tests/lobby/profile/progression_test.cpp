@@ -36,6 +36,7 @@ TEST(Progression, TheBoosterLastsToTheEndOfTheMonth) {
 }
 
 TEST(Progression, OnlyDecidedDuelsTakeASlot) {
+  ServerTime::Instance().ProtocolInit(1'800'000'000'000);
   const auto duel = [](int rivalScore, int secondsAgo, const char* winner) {
     const std::int64_t began = ServerTime::Tickets() - secondsAgo * 1000;
     return BattleResultMsg{.uid = {"rival", "me"},
