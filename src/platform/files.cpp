@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
+
+#include "engine/strings.h"
 
 namespace dl {
 namespace {
@@ -31,6 +34,20 @@ std::string TemporaryPathFor(const std::string& path) {
   return fmt::format("{}.{}-{}.tmp", path, getpid(), ++count);
 }
 
+/// Deletes the temporary files that killed writers of this file have left.
+void SweepAfterDeadWriters(const fs::path& path) {
+  const std::string prefix = path.filename().string() + ".";
+  std::error_code error;
+  for (fs::directory_iterator entry(path.parent_path(), error), end; entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const std::string_view tail = std::string_view(name).substr(prefix.size());
+    const auto writer = TryParseNumber<int>(tail.substr(0, tail.find('-')));
+    if (writer > 0 && kill(*writer, 0) != 0 && errno == ESRCH) unlink(entry->path().c_str());
+  }
+}
+
 }  // namespace
 
 PendingFile::PendingFile(std::string path, FileAccess access)
@@ -38,6 +55,7 @@ PendingFile::PendingFile(std::string path, FileAccess access)
   if (const fs::path folder = fs::path(path_).parent_path(); !folder.empty()) {
     Files::CreateFolder(folder);
   }
+  SweepAfterDeadWriters(path_);
   const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
   descriptor_ = open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (descriptor_ < 0) Fail("write", path_);

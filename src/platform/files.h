@@ -20,7 +20,8 @@ class IOException : public Exception {
 enum class FileAccess { Default, OwnerOnly };
 
 /// A file that is written piece by piece under a temporary name. Dropped before `Commit`, it
-/// leaves nothing behind. Missing folders are created.
+/// leaves nothing behind; what a kill leaves goes with the next write of the same file. Missing
+/// folders are created.
 class PendingFile {
  public:
   explicit PendingFile(std::string path, FileAccess access = FileAccess::Default);

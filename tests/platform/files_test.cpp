@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "platform/data_folder.h"
@@ -37,6 +39,21 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldContent) {
   }
   EXPECT_EQ(Files::Read(path), "old");
   EXPECT_THAT(Files::List(DataFolder::Path("a")), ElementsAre("file"));
+}
+
+TEST(Files, AWriteSweepsUpAfterKilledWritersButNotAfterLivingOnes) {
+  const std::string path = DataFolder::Path("file");
+  PendingFile living(path);
+  const auto dieWhileWriting = [&path] {
+    const PendingFile doomed(path);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+  ASSERT_EQ(Files::List(DataFolder::Path()).size(), 2);
+
+  Files::Write(path, "new");
+  living.Commit();
+  EXPECT_THAT(Files::List(DataFolder::Path()), ElementsAre("file"));
 }
 
 }  // namespace
