@@ -9,6 +9,7 @@
 #include "engine/strings.h"
 #include "engine/utf8.h"
 #include "foundation/storage/file_manager.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/http.h"
 
@@ -30,16 +31,24 @@ std::string CacheFileOf(const std::string& path) {
   return "RemoteRes/" + path;
 }
 
+std::string ChecksumFileOf(const std::string& path) {
+  return CacheFileOf(".checksums/" + path);
+}
+
+std::string ChecksumOf(const std::string& bytes) {
+  return Crypto::Hex(Crypto::Sha256(bytes));
+}
+
 void LogSource(const std::string& path, std::string_view source) {
   Log::Info(fmt::format("[RemoteRes] {} (from {})", path, source));
 }
 
-/// A full disk costs a download in the next run, which is no reason to fail this load.
-void KeepIfPossible(const std::string& path, const std::string& bytes) {
+/// Trouble with the cache costs a download or some room, which is no reason to fail a load.
+void TryOnCache(const std::string& consequence, const std::function<void()>& work) {
   try {
-    RemoteRes::WriteResBytesToFile(path, bytes);
+    work();
   } catch (const IOException& failure) {
-    Log::Warning(fmt::format("[RemoteRes] {} is not cached: {}", path, failure.what()));
+    Log::Warning(fmt::format("[RemoteRes] {}: {}", consequence, failure.what()));
   }
 }
 
@@ -61,8 +70,9 @@ Task<std::any> RemoteRes::LoadObject(std::string path, CacheType cacheType, bool
   }
   if (cacheType == CacheType::File && IsResBytesInFile(path)) {
     LogSource(path, "File");
-    // A file that was damaged on the device is downloaded again.
-    if (std::any object = convert(ReadResBytesFromFile(path).value_or("")); object.has_value()) {
+    std::optional<std::string> kept;
+    TryOnCache(path + " is downloaded again", [&] { kept = ReadResBytesFromFile(path); });
+    if (std::any object = kept ? convert(*kept) : std::any(); object.has_value()) {
       SetResObjectInMemory(path, object);
       co_return object;
     }
@@ -74,18 +84,24 @@ Task<std::any> RemoteRes::LoadObject(std::string path, CacheType cacheType, bool
   if (!object.has_value())
     throw RemoteResException(fmt::format("remote res {} is unreadable", path));
   if (cacheType != CacheType::None) SetResObjectInMemory(path, object);
-  if (cacheType == CacheType::File) KeepIfPossible(path, bytes);
+  if (cacheType == CacheType::File) {
+    TryOnCache(path + " is not cached", [&] { WriteResBytesToFile(path, bytes); });
+  }
   co_return object;
 }
 
 void RemoteRes::DeleteFileCacheOfRemoteDir(const std::string& remoteDir,
                                            const std::string& expectPath) {
-  const std::string kept = CacheFileOf(expectPath);
-  for (const std::string& file : FileManager::GetFileList(CacheFileOf(remoteDir))) {
-    if (file == kept) continue;
-    Log::Info("[RemoteRes] delete " + file);
-    FileManager::Delete(file);
-  }
+  TryOnCache("old files stay in " + remoteDir, [&] {
+    for (const std::string& file : FileManager::GetFileList(CacheFileOf(remoteDir))) {
+      if (file == CacheFileOf(expectPath)) continue;
+      Log::Info("[RemoteRes] delete " + file);
+      FileManager::Delete(file);
+    }
+    for (const std::string& file : FileManager::GetFileList(ChecksumFileOf(remoteDir))) {
+      if (file != ChecksumFileOf(expectPath)) FileManager::Delete(file);
+    }
+  });
 }
 
 Task<std::string> RemoteRes::Request(std::string pathFromResDir, bool forceOrigin) {
@@ -111,11 +127,19 @@ bool RemoteRes::IsResBytesInFile(const std::string& path) {
 }
 
 void RemoteRes::WriteResBytesToFile(const std::string& path, const std::string& bytes) {
-  FileManager::WriteBytes(CacheFileOf(path), bytes);
+  const std::string file = CacheFileOf(path);
+  // The checksum goes first, so that no kill leaves the file without it.
+  FileManager::WriteBytes(ChecksumFileOf(path), ChecksumOf(bytes));
+  FileManager::WriteBytes(file, bytes);
 }
 
 std::optional<std::string> RemoteRes::ReadResBytesFromFile(const std::string& path) {
-  return FileManager::ReadBytes(CacheFileOf(path));
+  std::optional<std::string> bytes = FileManager::ReadBytes(CacheFileOf(path));
+  const std::optional<std::string> checksum = FileManager::ReadBytes(ChecksumFileOf(path));
+  if (bytes && checksum && *checksum != ChecksumOf(*bytes)) {
+    throw IOException(CacheFileOf(path) + " is damaged");
+  }
+  return bytes;
 }
 
 std::string RemoteRes::BytesToString(const std::string& bytes) {

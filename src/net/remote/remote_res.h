@@ -73,6 +73,7 @@ class RemoteRes : public StuffObject<RemoteRes> {
 
   static bool IsResBytesInFile(const std::string& path);
   static void WriteResBytesToFile(const std::string& path, const std::string& bytes);
+  /// Fails for a file that has changed since it was written.
   static std::optional<std::string> ReadResBytesFromFile(const std::string& path);
 
   static std::string BytesToString(const std::string& bytes);
