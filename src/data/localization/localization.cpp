@@ -50,10 +50,24 @@ void Select(const std::string& name) {
 const Language& Current() {
   const Language& current = Immortal<Language>();
   if (current.name.empty()) {
-    const std::string saved = Preferences::GetString(kLanguagePreference);
-    Select(saved.empty() ? Localization::kEnglish : saved);
+    Select(Preferences::GetString(kLanguagePreference));
+    // Nothing was saved, or the name is damaged and there are no previous texts to keep.
+    if (current.index < 0) Select(Localization::kEnglish);
   }
   return current;
+}
+
+/// A downloaded table may be broken, and the dialog that says so needs its texts too.
+const MsgListRow* TableRowOf(std::string_view key) {
+  static bool reported = false;
+  try {
+    return StaticData::Stuff().MsgListTable().TryGet(key);
+  } catch (const Exception& failure) {
+    if (!std::exchange(reported, true)) {
+      Log::Error(fmt::format("[Localization] using the language file alone: {}", failure.what()));
+    }
+    return nullptr;
+  }
 }
 
 const std::string* TextOfCurrentLanguage(const std::vector<std::string>& texts) {
@@ -67,7 +81,7 @@ std::string Localization::Get(std::string_view key) {
   if (key.empty()) return {};
   const auto& dictionary = Current().dictionary;
   std::string name(key);
-  if (const MsgListRow* row = StaticData::Stuff().MsgListTable().TryGet(key)) {
+  if (const MsgListRow* row = TableRowOf(key)) {
     const std::string* text = TextOfCurrentLanguage(row->msg);
     return text ? *text : name;
   }

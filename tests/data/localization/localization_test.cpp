@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/localization/sample_languages.h"
+#include "data/tables/static_data.h"
 #include "platform/preferences.h"
+#include "support/log_watch.h"
 
 namespace dl {
 namespace {
@@ -42,6 +44,13 @@ TEST_F(LocalizationTest, AnUnknownLanguageKeepsThePreviousTexts) {
   EXPECT_EQ(Localization::mLanguage(), "fr");
   EXPECT_EQ(Localization::Get("play"), "खेलें");
   EXPECT_EQ(Localization::Get("both"), "तालिका");
+}
+
+TEST_F(LocalizationTest, DownloadedTablesWithoutTextsLeaveThoseOfTheFile) {
+  StaticData::Stuff().SetNetworkZolStaticDataString("level\uFF401`{}");
+  EXPECT_EQ(Localization::Get("play"), "Play");
+  EXPECT_EQ(Localization::Get("unknown"), "unknown");
+  EXPECT_EQ(test::TakeComplaints("'MsgList' not found"), 1);
 }
 
 TEST_F(LocalizationTest, FormatFillsInNumberedArguments) {
