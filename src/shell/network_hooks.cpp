@@ -35,6 +35,17 @@ Task<> ShowFailure(std::string text, bool thenLogOut = false) {
   if (thenLogOut) GameService::GotoLoginPageAndCleanData();
 }
 
+/// Trouble with the device's storage is for the player to mend, so it is put in the player's words.
+std::string Explained(const std::string& logString) {
+  constexpr std::pair<std::string_view, std::string_view> kAdvice[] = {
+      {"IOException: ", "storage_failed"}, {"CredentialException: ", "KX_ACCOUNT_UNREADABLE"}};
+  for (const auto& [type, key] : kAdvice) {
+    if (!logString.starts_with(type)) continue;
+    return Localization::Get(key) + "\n\n" + logString.substr(type.size());
+  }
+  return logString;
+}
+
 }  // namespace
 
 void Init() {
@@ -85,7 +96,7 @@ void OnBlockInput(bool block) {
 void OnOvraLog(const std::string& logString, LogType type) {
   if (type != LogType::Exception || logString.starts_with("SilentException:")) return;
   if (!logString.starts_with("NetworkException:")) {
-    ShowFailure(logString);
+    ShowFailure(Explained(logString));
     return;
   }
   const std::string_view code = Trim(Split(logString, ":")[1]);

@@ -9,14 +9,16 @@
 
 namespace dl::test {
 
-class GameFixture : public testing::Test {
- protected:
-  GameFixture() { Play("pref guide false; until LoginPage"); }
+/// Begins on the login page, with the tutorial off.
+struct DrivenGame {
+  DrivenGame() { Play("pref guide false; until LoginPage"); }
 
   /// Steps of the driver, separated by semicolons.
   void Play(std::string_view steps) { drive::RunSteps(driver, steps); }
 
   drive::Driver driver{{}};
 };
+
+class GameFixture : public testing::Test, protected DrivenGame {};
 
 }  // namespace dl::test
