@@ -1,5 +1,6 @@
 #include "platform/json/json_writer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -34,7 +35,9 @@ void JsonWriter::WriteUnsigned(std::uint64_t value) {
 void JsonWriter::WriteDouble(double value) {
   if (!std::isfinite(value)) throw JsonException(fmt::format("JSON cannot hold {}", value));
   BeginValue();
-  const std::string digits = fmt::format("{:.15G}", value);
+  // Beyond this, rounding would give a number that no double holds.
+  constexpr double kLargest = 1.79769313486231e308;
+  const std::string digits = fmt::format("{:.15G}", std::clamp(value, -kLargest, kLargest));
   text_ += digits;
   if (digits.find_first_of(".E") == std::string::npos) text_ += ".0";
 }

@@ -43,13 +43,15 @@ void ItemManager::Update(const ActCache& meta) {
 }
 
 void ItemManager::UpdateItem(const ActCache& meta) {
-  if (!instanceIdDic.contains(meta._id)) {
-    Insert({.id = ParseInt(meta.id), ._id = meta._id, .bag = meta.b});
-  }
-  ItemInfo& item = instanceIdDic.at(meta._id);
+  // On a copy, so that a record that fails half-way changes nothing.
+  ItemInfo item = instanceIdDic.contains(meta._id)
+                      ? instanceIdDic.at(meta._id)
+                      : ItemInfo{.id = ParseInt(meta.id), ._id = meta._id, .bag = meta.b};
   StoreResult(item, meta.k, meta.r);
   if (item.val == 0 && !StaticData::Stuff().TicketTable().ContainsKey(meta.id)) {
     instanceIdDic.erase(meta._id);
+  } else {
+    instanceIdDic.insert_or_assign(meta._id, std::move(item));
   }
 }
 
