@@ -69,7 +69,6 @@ class Monkey : public Referable {
 
   void GoHome() {
     driver_.Server().ClearFaults();
-    driver_.Server().SetFaultPercent(0);
     for (int step = 0; step < kMaxStepsHome; ++step) {
       WaitForControl();
       if (IsInLobby()) return;
