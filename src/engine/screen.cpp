@@ -5,6 +5,7 @@
 #include "engine/clock.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
 #include "engine/stage.h"
@@ -30,11 +31,12 @@ void Run(backend::Window& window) {
   for (double nextFrame = 0; window.HandleEvents(nextFrame - Clock::Seconds());) {
     const double begun = Clock::Seconds();
     Frame::Step();
-    if (std::exchange(shownRevision, Scene::Revision()) != Scene::Revision()) {
+    if (shownRevision != Scene::Revision()) {
       Guarded([&] {
         Stage::Paint(list);
         window.Present(list, kBackground);
       });
+      if (std::exchange(shownRevision, Scene::Revision()) == 0) Log::Info("First frame");
       lastChange = begun;
     }
     const Widget* const focus = Input::Focus();
