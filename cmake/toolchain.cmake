@@ -27,10 +27,11 @@ find_program(CCACHE ccache)
 if(CCACHE)
   # Paths are hashed relative to the checkout, so that all checkouts share one cache.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Ninja links several programs at once, and mold's own threads would only fight over the cores.
+  add_link_options(-fuse-ld=mold LINKER:--no-threads)
 endif()
