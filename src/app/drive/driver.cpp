@@ -89,6 +89,12 @@ void Driver::Tap(Vec2 point) {
   RunFrame();
 }
 
+void Driver::CheckTouchAreas() const {
+  if (const SceneObject* const control = strict_ ? FindCutTouchArea() : nullptr) {
+    throw StepFailure(fmt::format("{} has too small a touch area", control->Path()));
+  }
+}
+
 void Driver::Drag(Vec2 from, Vec2 to) {
   Input::Press(from);
   for (int frame = 1; frame <= kDragFrames; ++frame) {

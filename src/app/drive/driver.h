@@ -44,6 +44,9 @@ class Driver : public Referable {
   Target WaitToTouch(std::string_view name);
 
   void Tap(Vec2 point);
+  /// In a strict run, fails when the screen's edge cuts a touch area short. A scripted tap asks
+  /// once its target stands still; amid a slide, controls may well hang over the edge.
+  void CheckTouchAreas() const;
   /// The finger rests before it lifts, so a list does not coast on.
   void Drag(Vec2 from, Vec2 to);
   /// Replaces the text of the input field that has the focus, if one has, through the keyboard.

@@ -5,7 +5,9 @@
 #include "engine/scene_object.h"
 #include "engine/stage.h"
 #include "engine/strings.h"
+#include "engine/widgets/control.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/scroll_rect.h"
 
 namespace dl::drive {
 namespace {
@@ -84,6 +86,23 @@ std::string TextOf(SceneObject& object) {
 const Text* FindClippedText() {
   for (const Text* const text : SceneObject::Root().GetComponentsInChildren<Text>()) {
     if (text->IsActiveAndEnabled() && text->IsClipped()) return text;
+  }
+  return nullptr;
+}
+
+const SceneObject* FindCutTouchArea() {
+  for (const auto& layer : SceneObject::Root().Children()) {
+    const Rect screen = layer->WorldRect();
+    for (const Control* const control : layer->GetComponentsInChildren<Control>()) {
+      const SceneObject& object = control->Object();
+      if (!control->IsActiveAndEnabled() || !control->Interactable() || !IsVisible(object) ||
+          object.GetComponentInParent<ScrollRect>()) {
+        continue;
+      }
+      const Rect inside = screen.Intersection(Control::TouchArea(object.WorldRect()));
+      constexpr float kLeeway = 0.5F;
+      if (std::min(inside.size.x, inside.size.y) < Control::kMinTouchSize - kLeeway) return &object;
+    }
   }
   return nullptr;
 }

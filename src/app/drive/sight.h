@@ -27,6 +27,10 @@ std::string TextOf(SceneObject& object);
 /// The first active text that has lost some of itself to an ellipsis, or null.
 const Text* FindClippedText();
 
+/// The first visible control whose touch area the edge of the screen cuts below the least touch
+/// size, or null. Controls in a scrolling area are left out, since scrolling brings them in.
+const SceneObject* FindCutTouchArea();
+
 /// One line to each visible object, indented, with its text.
 std::string DescribeVisibleTree();
 

@@ -43,7 +43,9 @@ std::string VisibleText(const std::string& name) {
 }
 
 void Tap(Driver& driver, Arguments& arguments) {
-  driver.Tap(driver.WaitToTouch(arguments.Word()).point);
+  const Vec2 point = driver.WaitToTouch(arguments.Word()).point;
+  driver.CheckTouchAreas();
+  driver.Tap(point);
 }
 
 void Type(Driver& driver, Arguments& arguments) {
