@@ -4,6 +4,7 @@
 #include "foundation/exceptions.h"
 #include "support/log_watch.h"
 #include "ui/dialog/dialog_banner.h"
+#include "ui/dialog/dialog_ex.h"
 #include "ui/dialog/game_dialog.h"
 #include "ui/floatings/network_block_floating.h"
 #include "ui_fixture.h"
@@ -129,6 +130,25 @@ TEST_F(Dialogs, ABannerIsWantedOnlyUntilItsDialogCloses) {
   Tap("btnOk");
   EXPECT_FALSE(stillWanted());
   EXPECT_EQ(releases, 2);
+}
+
+TEST_F(Dialogs, TheOlderPageLaysOutOnlyTheStylesItKnows) {
+  std::string heard;
+  Ui().Forward<DialogEx>()->SetInfo(
+      DS_ConfirmOnly, "", "body", [&](const std::string& choice) { heard = choice; }, "", false);
+  EXPECT_EQ(TextOf("textTitle"), "Notice");
+  const Vec2 alone = Part("btnOk").LocalPosition();
+  Ui().GlobleBack();
+  EXPECT_EQ(heard, "ok");
+
+  // The pooled page comes back as the last style left it.
+  Ui().Forward<DialogEx>()->SetInfo(DS_CancelConfirm, "", "body", "");
+  EXPECT_EQ(Part("btnOk").LocalPosition(), alone);
+  EXPECT_EQ(Scene::Find("btnCancel"), nullptr);
+  Ui().GlobleBack();
+  EXPECT_THAT(Ui().PageNames(), ElementsAre("A", "DialogEx"));
+  Tap("btnOk");
+  EXPECT_THAT(Ui().PageNames(), ElementsAre("A"));
 }
 
 }  // namespace
