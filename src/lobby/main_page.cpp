@@ -64,14 +64,15 @@ void MainPage::BtnState(BTabState state) {
 
 Task<> MainPage::SwitchState(BTabState state) {
   const ScopedBlock block;
-  const int index = static_cast<int>(state);
-  slide_.Kill();
-  slide_ = Tweens::LocalMoveX(*centerUnitRoot_, -kTabLayouts.at(index).x, MoveTime_);
-
-  if (const Tab& tab = tabs_.at(index); tab.unit) {
-    tab.unit->RefreshUnit();
-  } else if (!tab.loading) {
-    LoadUnit(index);
+  // A tab number from data may name no tab; the lobby then stays as it is.
+  if (const auto index = static_cast<std::size_t>(state); index < tabs_.size()) {
+    slide_.Kill();
+    slide_ = Tweens::LocalMoveX(*centerUnitRoot_, -kTabLayouts[index].x, MoveTime_);
+    if (const Tab& tab = tabs_[index]; tab.unit) {
+      tab.unit->RefreshUnit();
+    } else if (!tab.loading) {
+      LoadUnit(static_cast<int>(index));
+    }
   }
   co_await Delay(kSwitchBlockSeconds);
 }

@@ -17,6 +17,8 @@ void BottomTabBarUnit::Choose(BTabState tab) {
 }
 
 void BottomTabBarUnit::MoveAnim(int index, bool immediate) {
+  // Only the three tabs have a place on the bar.
+  if (index < 0 || static_cast<std::size_t>(index) >= xPos_.size()) return;
   const auto x = static_cast<float>(xPos_.at(index));
   SceneObject& left = *iconList_.at(currentIndex_);
   SceneObject& chosen = *iconList_.at(index);
