@@ -40,6 +40,9 @@ TEST(Environment, TheShippedManifestStartsLocallyAndHoldsNoAddress) {
   EXPECT_EQ(EntraceManager::Entrace(), "local");
   EXPECT_EQ(EntraceManager::GetConfigOfCurrentEntrace(ManifestKey::kBranch), "guest");
   EXPECT_EQ(EntraceManager::GetConfigOfCurrentEntrace(ManifestKey::kPlatform), "");
+  // Another environment's file host need not have them; the local server's switches them on.
+  EXPECT_EQ(GameManifestManager::Get(ManifestKey::kUseRemoteConf, "false"), "false");
+  EXPECT_EQ(GameManifestManager::Get(ManifestKey::kUseRemoteStaticData, "false"), "false");
 }
 
 TEST(Environment, StartsWhereItLeftOffAndFollowsAChange) {
