@@ -1,6 +1,7 @@
 #include "ui/dialog/dialog.h"
 
 #include "engine/resources.h"
+#include "engine/templates/register.h"
 #include "foundation/exceptions.h"
 #include "support/log_watch.h"
 #include "ui/dialog/dialog_banner.h"
@@ -14,6 +15,15 @@ namespace {
 
 using enum DialogStyle;
 using testing::ElementsAre;
+
+/// Fails each time that a closing dialog uncovers it.
+class Brittle : public Page {
+  void OnNavigatedTo() override {
+    if (RevealedByDialog()) throw Exception("brittle");
+  }
+
+  DL_COMPONENT(Brittle, Page)
+};
 
 class Dialogs : public test::UiFixture {
  protected:
@@ -74,6 +84,22 @@ TEST_F(Dialogs, TheQueueGoesOnAfterTheCallbackEvenWhenThatOrARequestFails) {
   EXPECT_EQ(TextOf("textInfo"), "KX_NOTICE");
   Tap("btnCancel");
   EXPECT_FALSE(last.Result());
+}
+
+TEST_F(Dialogs, APageThatFailsAsTheDialogClosesHoldsUpNoFurtherQuestion) {
+  RegisterComponents<Brittle>();
+  Resources::Provide("Pages/Brittle.xml", "<Brittle/>");
+  Ui().Forward("Brittle");
+  const Task<bool> first = Ask({.content = "One"});
+  const Task<bool> second = Ask({.style = DS_ConfirmCancel, .content = "Two"});
+
+  Tap("btnOk");
+  EXPECT_TRUE(first.Result());
+  EXPECT_EQ(TextOf("textInfo"), "Two");
+  Tap("btnCancel");
+  EXPECT_FALSE(second.Result());
+  EXPECT_THAT(Ui().PageNames(), ElementsAre("A", "Brittle"));
+  EXPECT_EQ(test::TakeComplaints("brittle"), 1);
 }
 
 TEST_F(Dialogs, AQuestionStaysAnswerableWhateverHappensMeanwhile) {
