@@ -99,7 +99,9 @@ TEST_F(LoginServiceTest, AFacebookLoginUnbindsWithItsOwnAccessAndCannotBind) {
   Await(BindService::UnbindFaceBookAsync());
   EXPECT_EQ(server.Requests("/fb/login/").size(), 1u);
   EXPECT_EQ(server.Requests().back().path, "/fb/bind/remove");
+  EXPECT_FALSE(BindService::IsAlreadyBindFB());
   EXPECT_EQ(FailureOfTask(BindService::BindFaceBookAsync()), "current is not guest login");
+  EXPECT_EQ(server.Requests().back().path, "/fb/bind/remove");
 }
 
 }  // namespace
