@@ -1,6 +1,7 @@
 /// Checks the tables and the language files that ship with the game against each other.
 
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -103,6 +104,18 @@ TEST(Content, BothLanguagesHaveEveryTextWithTheSameArguments) {
   for (const auto& [key, text] : english) {
     ASSERT_TRUE(hindi.contains(key)) << "no Hindi: " << key;
     EXPECT_EQ(PlaceholdersOf(hindi.at(key)), PlaceholdersOf(text)) << key;
+  }
+}
+
+TEST(Content, NoLanguageGivesAKeyTwice) {
+  for (const char* const language : {Localization::kEnglish, Localization::kHindi}) {
+    std::set<std::string> keys;
+    std::istringstream lines(Resources::LoadText(std::string("Localization/") + language).value());
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find(" = ");
+      if (line.starts_with("//") || equals == std::string::npos) continue;
+      EXPECT_TRUE(keys.insert(line.substr(0, equals)).second) << language << ": " << line;
+    }
   }
 }
 
