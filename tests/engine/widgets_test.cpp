@@ -179,6 +179,17 @@ TEST(Text, WrapsThenShrinksThenEndsInAnEllipsis) {
   squeezed.Object().SetSize({100, 40});
   EXPECT_TRUE(squeezed.IsClipped());
   EXPECT_TRUE(MakeText("size='100 30' wrap='true'", words).IsClipped());
+
+  // A long name shrinks onto one line, and is broken in two only where that is not enough.
+  const std::string name = "Venkataraghavann";
+  const auto lines = [&name](const std::string& size) {
+    const Text& text =
+        MakeText("size='" + size + "' fontSize='32' minFontSize='18' wrap='true'", name);
+    EXPECT_FALSE(text.IsClipped()) << size;
+    return text.CaretAt(0).min.y == text.CaretAt(name.size()).min.y ? 1 : 2;
+  };
+  EXPECT_EQ(lines("194 64"), 1);
+  EXPECT_EQ(lines("120 64"), 2);
 }
 
 TEST(Text, ReadsMarkupOnlyWhereTheTemplateAllowsIt) {

@@ -17,6 +17,9 @@ namespace {
 
 constexpr float kTalkDelay = 0.2F;
 constexpr Vec2 kMiddle{0.5F, 0.5F};
+/// The ring's own distance from the sides of what it surrounds, and half its line.
+constexpr float kRingInset = 4;
+constexpr float kRingHalfLine = 3;
 
 }  // namespace
 
@@ -120,6 +123,24 @@ void GuidePage::PlaceHighlight() {
   if (keepsTargetX_) position.x = target.LocalPosition().x;
   goToClick_->SetLocalPosition(position);
   toucher_->SetWorldPosition(goToClick_->WorldRect().Center());
+  FitRing();
+}
+
+void GuidePage::FitRing() {
+  // Around a tab at the page's edge the swelling ring would be cut off: there it is drawn smaller.
+  const Transform toWorld = toucher_->ToWorld();
+  const Rect page = root_->WorldRect();
+  const Vec2 low = toWorld.Unapply(page.min) + Vec2{kRingHalfLine, kRingHalfLine};
+  const Vec2 high = toWorld.Unapply(page.Max()) - Vec2{kRingHalfLine, kRingHalfLine};
+  const Rect local = toucher_->LocalRect();
+  const Rect area = local.Inset({.left = kRingInset, .right = kRingInset});
+  const Rect swollen =
+      Rect::Around(area.Center(), area.size * kRingSwell).Intersection({low, high - low});
+  const Rect ring = Rect::Around(swollen.Center(), swollen.size / kRingSwell);
+  quan_->SetInsets({.left = ring.min.x - local.min.x,
+                    .top = local.Max().y - ring.Max().y,
+                    .right = local.Max().x - ring.Max().x,
+                    .bottom = ring.min.y - local.min.y});
 }
 
 void GuidePage::OnToucherClick() {

@@ -38,6 +38,7 @@ class GuidePage : public TutorialPage {
   void ShowTalk();
   Routine ShowTalkLater();
   void PlaceHighlight();
+  void FitRing();
   void OnToucherClick();
 
   Ref<SceneObject> root_;

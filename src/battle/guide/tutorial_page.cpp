@@ -27,7 +27,7 @@ void TutorialPage::CompleteStep() {
 
 void TutorialPage::PulseRing(SceneObject& ring) {
   Tweens::Sequence(ring)
-      .Append(Tweens::Scale(ring, 1.2F, kBeat))
+      .Append(Tweens::Scale(ring, kRingSwell, kBeat))
       .Append(Tweens::Scale(ring, 1, kBeat))
       .Yoyo();
 }

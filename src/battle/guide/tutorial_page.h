@@ -24,6 +24,8 @@ class TutorialPage : public Page {
   virtual void OnStepReported() { Close(); }
 
   /// The endless movements that say "tap here".
+  /// How much a pulsing ring swells.
+  static constexpr float kRingSwell = 1.2F;
   static void PulseRing(SceneObject& ring);
   static void PointFinger(SceneObject& finger);
 

@@ -99,7 +99,7 @@ TextLayout::TextLayout(const TextSpec& spec) : shaped_(std::make_unique<Shaped>(
   SetAttributes(layout, spec);
   pango_layout_set_text(layout, spec.text.c_str(), -1);
   pango_layout_set_alignment(layout, static_cast<PangoAlignment>(spec.align));
-  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_wrap(layout, spec.breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
   const float width = std::max(spec.wrapWidth, spec.limit.x);
   if (width > 0) pango_layout_set_width(layout, ToPango(width));
   if (spec.limit.x > 0) pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);

@@ -29,6 +29,7 @@ struct TextSpec {
   float fontSize = 0;
   Align align = Align::Left;  ///< Of the lines among each other.
   float wrapWidth = 0;        ///< 0 breaks lines only where the text does.
+  bool breakWords = true;     ///< Else a word longer than the width sticks out of it.
   Vec2 limit;                 ///< What passes it ends in an ellipsis; 0 is no limit.
   std::vector<Span> spans;    ///< The rest of the text is white.
 };

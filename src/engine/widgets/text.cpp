@@ -120,10 +120,14 @@ const TextLayout& Text::LayoutIn(Vec2 size) const {
   layoutConditions_ = conditions;
 
   TextSpec spec = MakeSpec(conditions);
+  // A word is broken in two only once the text can shrink no more.
+  spec.breakWords = overflows_ || spec.fontSize <= minFontSize_;
   layout_ = std::make_shared<TextLayout>(spec);
   while (!overflows_ && !Fits(layout_->Size(), conditions.room) && spec.limit == Vec2{}) {
     if (spec.fontSize > minFontSize_) {
       spec.fontSize = std::max(spec.fontSize - kShrinkStep, minFontSize_);
+    } else if (!spec.breakWords) {
+      spec.breakWords = true;
     } else {
       spec.limit = conditions.room;
     }

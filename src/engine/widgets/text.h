@@ -1,5 +1,5 @@
-/// A text that keeps within its rectangle: it wraps if allowed, then shrinks, and only as a last
-/// resort ends in an ellipsis. A side of length 0 sets no limit.
+/// A text that keeps within its rectangle: it wraps between words if allowed, then shrinks, then
+/// breaks words, and only as a last resort ends in an ellipsis. A side of length 0 sets no limit.
 #pragma once
 
 #include <memory>
