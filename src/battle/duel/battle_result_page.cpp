@@ -10,7 +10,9 @@
 #include "battle/duel/mode_prize.h"
 #include "battle/other_players.h"
 #include "data/localization/localization.h"
+#include "engine/motion/tween.h"
 #include "engine/templates/theme.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "net/clock/server_time.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr Vec2 kFirstOfTwoRewards{-250, 0};
 constexpr Vec2 kOnlyReward{-80, 0};
+constexpr float kHoldTapsSeconds = 0.8F;
 
 std::string TimeTaken(const BattleRoleResultData& side) {
   return fmt::format("{}s", BattleRules::TimePerGame() - side.et);
@@ -47,7 +50,17 @@ void BattleResultPage::OnNavigatedTo() {
   ShowRewards(result);
   ShowSelf();
   ShowEnemy();
-  if (!battleData_.isRecord) OpenFollowUps();
+  if (!battleData_.isRecord) {
+    HoldTaps();
+    OpenFollowUps();
+  }
+}
+
+void BattleResultPage::HoldTaps() {
+  CanvasGroup& group = bottomPanel_->GetOrAddComponent<CanvasGroup>();
+  group.blocksRaycasts = false;
+  group.SetAlpha(0);
+  Tweens::Fade(group, 1, kHoldTapsSeconds).OnComplete([&group] { group.blocksRaycasts = true; });
 }
 
 bool BattleResultPage::OnGlobleBack() {

@@ -31,6 +31,10 @@ class BattleResultPage : public Page {
   Task<> ShowEnemy();
   /// The free coins and the new level, which only a fresh result brings.
   void OpenFollowUps();
+  /// Taps that were meant for the board or the score, which had their buttons in the same place,
+  /// must not start another paid battle before the verdict has been seen: the next battle's button
+  /// fades in, and takes touches once it is there.
+  void HoldTaps();
 
   Ref<SceneObject> WinMedal_;
   Ref<SceneObject> LostMedal_;
