@@ -14,9 +14,19 @@ constexpr float kDesktopShare = 0.9F;
 constexpr int kIconSide = 128;
 constexpr int kMinSide = 240;
 
+// X11 needs DISPLAY, and Wayland a socket that WAYLAND_DISPLAY or XDG_RUNTIME_DIR leads to.
+bool DisplayNamed() {
+  const char* const wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return SDL_getenv("DISPLAY") || SDL_getenv("XDG_RUNTIME_DIR") || (wayland && wayland[0] == '/');
+}
+
 class VideoSystem {
  public:
   VideoSystem() {
+    // Without them, the Wayland library prints an error of its own while SDL looks for a display.
+    if (!DisplayNamed() && !SDL_getenv("SDL_VIDEODRIVER")) {
+      throw NoDisplayException("neither X11 nor Wayland answers");
+    }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplayException(SDL_GetError());
