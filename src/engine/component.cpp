@@ -77,6 +77,7 @@ void Component::StartPending() {
 
 void Component::UpdateAll() {
   auto& toUpdate = Immortal<Schedule>().toUpdate;
+  // NOLINTNEXTLINE(modernize-loop-convert): an update may add to the list.
   for (std::size_t i = 0, count = toUpdate.size(); i < count; ++i) {
     Component* const component = toUpdate[i].Get();
     if (component && component->running_ && component->started_) {

@@ -92,6 +92,7 @@ void StopRoutines(const Component& host) {
 
 void StepRoutines() {
   const auto& runs = Immortal<Scheduler>().runs;
+  // NOLINTNEXTLINE(modernize-loop-convert): a step may start more routines.
   for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
     RoutineRun& run = *runs[i];
     StepOrFail(run, [&] {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "data/tables/static_data.h"
 #include "engine/log.h"
 #include "foundation/dialog_manager.h"
@@ -99,7 +101,7 @@ Task<ActRecordManger::Records> RequestActDataAsync() {
 
 Task<> getIntentServiceParam() {
   const FormFields query = IntentService::Param();
-  for (const auto& [key, value] : query) Log::Info(key + " => " + value);
+  for (const auto& [key, value] : query) Log::Info(fmt::format("{} => {}", key, value));
   if (query.size() < 2 || query[0].second != "invite") co_return;
   co_await NetworkManager::Stuff().RequestMustSuccessAsync<int>(GameHttp::InviteFriend,
                                                                 {{"fUid", query[1].second}});

@@ -26,7 +26,7 @@ void SetGuideCheck(std::function<void(const std::string&)> check) {
 }
 
 void OnTopPageChanged(Page& newTop) {
-  const std::string name = newTop.Name();
+  const std::string& name = newTop.Name();
   Log::Info("[GameUI] TopPageChanged To: " + name);
   const auto& checkGuide = Immortal<State>().checkGuide;
   if (checkGuide && name != PageName::kGuidePage) checkGuide(name);

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "foundation/argument_exceptions.h"
@@ -65,7 +66,7 @@ TEST(Console, RunsLinesAndCarriesOnAfterAFailure) {
   };
   for (const auto& [line, reply] : cases) {
     console.ExecuteCommand(line);
-    EXPECT_EQ(std::exchange(output, ""), "> " + line + "\n" + reply);
+    EXPECT_EQ(std::exchange(output, ""), fmt::format("> {}\n{}", line, reply));
   }
   EXPECT_EQ(test::TakeComplaints("echo takes 2"), 1);
   EXPECT_THAT(console.Prompt("S"), ElementsAre("speed", "set"));

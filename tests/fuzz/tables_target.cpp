@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "data/json/json_mapper.h"
 #include "data/tables/key_value_table.h"
 #include "data/tables/row_fields.h"
@@ -14,7 +16,8 @@ using Items = OrderedMap<std::string, std::string>;
 
 std::string WriteTableString(const Items& items) {
   std::string text;
-  for (const auto& [key, row] : items) text += (text.empty() ? "" : "\n|") + key + "`" + row;
+  for (const auto& [key, row] : items)
+    text += fmt::format("{}{}`{}", text.empty() ? "" : "\n|", key, row);
   return text;
 }
 

@@ -22,7 +22,7 @@ TEST_F(RemoteFiles, TheTableFileLoadsAndNamesEveryWeekYearsLater) {
   StaticData& data = StaticData::Stuff();
   data.SetNetworkZolStaticDataString(
       Get("/files/RemoteStaticDataLoader/StaticData_" + Version() + ".txt").body);
-#define DL_EXPECT_ROWS(name, Property, Type) EXPECT_GT(data.Property().Count(), 0) << name;
+#define DL_EXPECT_ROWS(name, Property, Type) EXPECT_GT(data.Property().Count(), 0) << (name);
   DL_STATIC_TABLES(DL_EXPECT_ROWS)
 #undef DL_EXPECT_ROWS
 

@@ -50,7 +50,7 @@ Response ServerFixture::Post(const std::string& path, Form form, int netid) cons
 }
 
 JsonData ServerFixture::Send(const std::string& path, const Form& form) {
-  const JsonData envelope = JsonMapper::ToObject(Post(path, form, ++lastNetid).body);
+  JsonData envelope = JsonMapper::ToObject(Post(path, form, ++lastNetid).body);
   for (const JsonData& change : envelope["cache"].Elements()) {
     const int kind = change["b"].GetInt();
     const std::string key = change["k"].GetString();

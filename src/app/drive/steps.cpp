@@ -25,7 +25,7 @@ namespace {
 /// Equal, or alike where "*" in the pattern stands for any text.
 bool Matches(const std::string& text, std::string pattern) {
   for (const std::string special : {"\\", "?", "["}) {
-    pattern = ReplaceAll(pattern, special, "\\" + special);
+    pattern = ReplaceAll(pattern, special, fmt::format("\\{}", special));
   }
   return fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
 }

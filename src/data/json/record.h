@@ -99,18 +99,22 @@ constexpr IntegerAccess kIntegerAccess = {
         },
 };
 
+/// Gives the optional or shared pointer `T` a new value, and that value's address.
+template <class T>
+void* EmplaceNullable(void* nullable) {
+  if constexpr (Shared<T>) {
+    return (Cast<T>(nullable) = std::make_shared<typename T::element_type>()).get();
+  } else {
+    return &Cast<T>(nullable).emplace();
+  }
+}
+
 template <class T>
 constexpr NullableAccess kNullableAccess = {
     .get = [](void* nullable) -> void* {
       return Cast<T>(nullable) ? &*Cast<T>(nullable) : nullptr;
     },
-    .emplace = [](void* nullable) -> void* {
-      if constexpr (Shared<T>) {
-        return (Cast<T>(nullable) = std::make_shared<typename T::element_type>()).get();
-      } else {
-        return &Cast<T>(nullable).emplace();
-      }
-    },
+    .emplace = EmplaceNullable<T>,
 };
 
 template <class T>

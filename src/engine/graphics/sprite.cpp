@@ -65,7 +65,8 @@ Sprite Sprite::Decode(std::string_view bytes) {
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
-  return Sprite(Picture{.size = SizeOf(bitmap), .bitmap = std::move(bitmap)});
+  const Vec2 size = SizeOf(bitmap);
+  return Sprite(Picture{.size = size, .bitmap = std::move(bitmap)});
 }
 
 std::string Sprite::Path() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ranges>
 
 #include "engine/exception.h"
 #include "engine/frame.h"
@@ -27,7 +28,7 @@ void Timeline::Start(std::shared_ptr<Timeline> timeline) {
 
 void Timeline::StepAll() {
   auto& running = Immortal<State>().running;
-  // By index, because a callback may start more.
+  // NOLINTNEXTLINE(modernize-loop-convert): by index, because a callback may start more.
   for (std::size_t i = 0, count = running.size(); i < count; ++i) {
     Timeline& timeline = *running[i];
     if (timeline.parent_) continue;
@@ -128,15 +129,15 @@ void SequenceTimeline::Show(double position, bool advancing) {
     for (const Step& step : steps_) step.timeline->MoveTo(position - step.at, advancing);
     return;
   }
-  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) {
-    const double time = position - step->at;
-    if (time < step->timeline->Span()) step->timeline->MoveTo(time, false);
+  for (const Step& step : std::views::reverse(steps_)) {
+    const double time = position - step.at;
+    if (time < step.timeline->Span()) step.timeline->MoveTo(time, false);
   }
 }
 
 void SequenceTimeline::ShowStart() {
   position_ = 0;
-  for (auto step = steps_.rbegin(); step != steps_.rend(); ++step) step->timeline->Rewind();
+  for (const Step& step : std::views::reverse(steps_)) step.timeline->Rewind();
 }
 
 void SequenceTimeline::KillOn(const SceneObject& target) {
