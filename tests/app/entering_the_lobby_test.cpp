@@ -4,7 +4,9 @@
 #include "data/tables/static_data.h"
 #include "localserver/local_server.h"
 #include "shell/game_service.h"
+#include "shell/login/login_page.h"
 #include "shell/player/game_info.h"
+#include "ui/ui_engine.h"
 
 namespace dl {
 namespace {
@@ -20,6 +22,16 @@ TEST_F(EnteringTheLobby, BeginsAnUnfinishedTutorialAgain) {
     Play("tap btnPlay; until MainPage");
     EXPECT_EQ(GameInfo::Stuff().Role().step, entered);
   }
+}
+
+TEST_F(EnteringTheLobby, ASecondLoginWhileOneRunsDoesNothing) {
+  // As a tap would between two of the first login's wait overlays.
+  auto& page = dynamic_cast<LoginPage&>(*UIEngine::Stuff().FindPage("LoginPage"));
+  const auto first = page.Login("guest");
+  const auto second = page.Login("guest");
+  Play("until RoleCreatPage; wait 1; server count /guest/login/ 1; stack LoginPage RoleCreatPage");
+  EXPECT_NO_THROW(second.Result());
+  EXPECT_NO_THROW(first.Result());
 }
 
 }  // namespace

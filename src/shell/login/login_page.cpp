@@ -166,6 +166,19 @@ void LoginPage::LoginByButton(const std::string& branch) {
 }
 
 Task<> LoginPage::Login(std::string branch) {
+  // The wait overlay comes and goes between the steps, and a tap in such a gap starts no second
+  // login beside the first.
+  if (std::exchange(loggingIn_, true)) co_return;
+  try {
+    co_await LoginSteps(std::move(branch));
+  } catch (...) {
+    loggingIn_ = false;
+    throw;
+  }
+  loggingIn_ = false;
+}
+
+Task<> LoginPage::LoginSteps(std::string branch) {
   ForgetLogin();
   // The back key leads here from the lobby without a logout, and leaves that player's pages pooled.
   UIEngine::Stuff().DestroyPooledPages();

@@ -25,7 +25,7 @@ class LoginPage : public Page {
 
   /// Starts the music, and logs in unasked when that is on record; otherwise shows the buttons.
   Task<> InitAsync();
-  /// Completes once role creation or the lobby has opened.
+  /// Completes once role creation or the lobby has opened. While one runs, another does nothing.
   Task<> Login(std::string branch);
 
   void onFbLoginClick();
@@ -46,6 +46,7 @@ class LoginPage : public Page {
   Text& Label_version();
   void AnimateLogo();
   void LoginByButton(const std::string& branch);
+  Task<> LoginSteps(std::string branch);
 
   Ref<Text> labelVersion_;
   Ref<Button> btnFbLogin_;
@@ -55,6 +56,7 @@ class LoginPage : public Page {
   Ref<SceneObject> logo_;
   double lastClickVersionTime_ = 0;
   int versionClickCount_ = 0;
+  bool loggingIn_ = false;
 
   DL_COMPONENT(LoginPage, Page, btnFbLogin_, btnGusetLogin_, btnPlay_, loginButtonGroup_, logo_,
                OnButton)
