@@ -50,11 +50,10 @@ void InputField::Paint(Painter& painter) const {
   // Across, a long text ends where the text's own margins do, with room for the caret; down, a
   // field of several lines may use its whole height.
   const SceneObject& text = textComponent_->Object();
-  const float left = text.LocalRect().min.x + text.LocalPosition().x - kCaretWidth;
-  const float right = left + text.Size().x + 2 * kCaretWidth;
   const Rect inside = painter.rect.Inset({kClipMargin, kClipMargin, kClipMargin, kClipMargin});
-  painter.ClipTo({{std::max(left, inside.min.x), inside.min.y},
-                  {std::min(right, inside.Max().x) - std::max(left, inside.min.x), inside.size.y}});
+  const Rect across{{text.LocalRect().min.x + text.LocalPosition().x - kCaretWidth, inside.min.y},
+                    {text.Size().x + 2 * kCaretWidth, inside.size.y}};
+  painter.ClipTo(inside.Intersection(across));
   painter.Shift(scroll_);
   if (caretLit_) painter.Draw(Shape{}, CaretRect(), textComponent_->GetColor());
 }
