@@ -4,13 +4,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "app/drive/sight.h"
 #include "app/game_fixture.h"
 #include "data/localization/localization.h"
 #include "data/localization/localization_text.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/scene_object.h"
-#include "engine/stage.h"
 #include "engine/templates/template.h"
 #include "engine/widgets/text.h"
 #include "ui/ui_engine.h"
@@ -21,7 +21,7 @@ namespace {
 /// The phone of the design, a tall phone and a wide window.
 constexpr Vec2 kSizes[] = {{750, 1334}, {750, 1624}, {1920, 1080}};
 
-/// What is wrong with the tree as it now shows: texts that the language lacks, and clipped ones.
+/// What is wrong with the tree as it now shows: texts that the language lacks, and a clipped one.
 std::vector<std::string> FaultsOf(SceneObject& tree) {
   std::vector<std::string> faults;
   for (const LocalizationText* const text : tree.GetComponentsInChildren<LocalizationText>()) {
@@ -30,11 +30,8 @@ std::vector<std::string> FaultsOf(SceneObject& tree) {
       faults.push_back(fmt::format("{} has no text for {}", text->Object().Path(), key));
     }
   }
-  for (const Text* const text : tree.GetComponentsInChildren<Text>()) {
-    if (text->IsActiveAndEnabled() && Stage::VisibilityOf(text->Object()).IsVisible() &&
-        text->IsClipped()) {
-      faults.push_back(fmt::format("{} is clipped: {}", text->Object().Path(), text->GetText()));
-    }
+  if (const Text* const text = drive::FindClippedText(tree)) {
+    faults.push_back(fmt::format("{} is clipped: {}", text->Object().Path(), text->GetText()));
   }
   return faults;
 }

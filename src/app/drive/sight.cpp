@@ -83,11 +83,15 @@ std::string TextOf(SceneObject& object) {
   return std::string(Trim(joined));
 }
 
-const Text* FindClippedText() {
-  for (const Text* const text : SceneObject::Root().GetComponentsInChildren<Text>()) {
+const Text* FindClippedText(SceneObject& tree) {
+  for (const Text* const text : tree.GetComponentsInChildren<Text>()) {
     if (text->IsActiveAndEnabled() && text->IsClipped()) return text;
   }
   return nullptr;
+}
+
+const Text* FindClippedText() {
+  return FindClippedText(SceneObject::Root());
 }
 
 const SceneObject* FindCutTouchArea() {

@@ -24,7 +24,9 @@ std::optional<Vec2> TouchPoint(const SceneObject& object);
 /// The object's text, or else the visible texts below it joined by blanks. A line break reads "\n".
 std::string TextOf(SceneObject& object);
 
-/// The first active text that has lost some of itself to an ellipsis, or null.
+/// The first active text in the tree, or anywhere, that has lost some of itself to an ellipsis, or
+/// null.
+const Text* FindClippedText(SceneObject& tree);
 const Text* FindClippedText();
 
 /// The first visible control whose touch area the edge of the screen cuts below the least touch
