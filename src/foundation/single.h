@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace dl {
 
@@ -14,12 +15,19 @@ class Single {
     return *instance_;
   }
 
-  /// Destroys the present instance. After a null, the next `Instance` makes a fresh one.
+  /// Puts another instance in place. After a null, the next `Instance` makes a fresh one.
   static void SetInstance(std::unique_ptr<T> instance) {
-    const std::unique_ptr<T> previous(std::exchange(instance_, instance.release()));
+    T* const previous = std::exchange(instance_, instance.release());
+    // Whoever took the old instance earlier may still be using it, so it is kept to the end.
+    if (previous) Replaced().push_back(previous);
   }
 
  private:
+  static std::vector<T*>& Replaced() {
+    static auto* const replaced = new std::vector<T*>();
+    return *replaced;
+  }
+
   static inline T* instance_ = nullptr;  ///< A plain pointer, so that nothing is torn down at exit.
 };
 

@@ -72,5 +72,20 @@ TEST(Single, IsMadeAfreshAfterBeingCleared) {
   EXPECT_EQ(Tally::Instance().count, 0);
 }
 
+TEST(Single, AReplacedInstanceStaysUsableByWhoeverHoldsIt) {
+  Tally& old = Tally::Instance();
+  old.count = 5;
+  auto replacement = std::make_unique<Tally>();
+  const Tally* const fresh = replacement.get();
+  Tally::SetInstance(std::move(replacement));
+  Tally::SetInstance(nullptr);
+
+  ++old.count;
+  EXPECT_EQ(old.count, 6);
+  EXPECT_NE(&Tally::Instance(), &old);
+  EXPECT_NE(&Tally::Instance(), fresh);
+  EXPECT_EQ(Tally::Instance().count, 0);
+}
+
 }  // namespace
 }  // namespace dl
