@@ -1,6 +1,7 @@
 #include "ads/ad_fixture.h"
 #include "ads/banner/audience_network_banner_service.h"
 #include "ads/banner/dialog_ad.h"
+#include "ads/scripted_provider.h"
 #include "engine/scene_object.h"
 #include "ui/dialog/dialog_banner.h"
 
@@ -46,6 +47,26 @@ TEST_F(Banner, ARetryLoadsTheSameBannerAndItsSuccessReachesOnlyThatCall) {
   EXPECT_EQ(Await(retrying).status, Status2::Success);
   EXPECT_EQ(TimesLogged("create new ad."), 1);
   EXPECT_EQ(TimesLogged("ad load request"), 2);
+}
+
+TEST_F(Banner, AnAnsweredLoadLeavesNoListenerBehind) {
+  ScriptedProvider& provider = ScriptedProvider::Installed();
+  Service::Dispose();
+  for (int failure = 1; failure <= 3; ++failure) {
+    const auto load = Load();
+    provider.banner->failedToLoad("no fill");
+    ASSERT_EQ(Await(load).status, Status2::Fail);
+    EXPECT_FALSE(provider.banner->loaded.HasListeners());
+    EXPECT_FALSE(provider.banner->failedToLoad.HasListeners());
+  }
+  const auto first = Load();
+  const auto second = Load();
+  provider.banner->loaded();
+  EXPECT_EQ(Await(first).status, Status2::Success);
+  EXPECT_EQ(Await(second).status, Status2::Success);
+  EXPECT_FALSE(provider.banner->loaded.HasListeners());
+  EXPECT_FALSE(provider.banner->failedToLoad.HasListeners());
+  EXPECT_EQ(provider.banner->loads, 4);
 }
 
 TEST_F(Banner, ReleasingAnswersThoseWhoWait) {

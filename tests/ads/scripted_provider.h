@@ -1,4 +1,4 @@
-/// A first provider whose videos report nothing until the test raises their events.
+/// A first provider whose videos and banner report nothing until the test raises their events.
 #pragma once
 
 #include "platform/ads/ad_sdk.h"
@@ -19,6 +19,16 @@ struct ScriptedVideo : FullScreenAd {
   bool showThrows = false;
 };
 
+struct ScriptedBanner : BannerAd {
+  void SetReceiver(SceneObject&) override {}
+  void LoadAd() override { ++loads; }
+  void Dispose() override {}
+  void Show(BannerPosition) override {}
+  void Show(double) override {}
+
+  int loads = 0;
+};
+
 struct ScriptedProvider : FirstAdProvider {
   static ScriptedProvider& Installed() {
     AdSdk::Install(std::make_unique<ScriptedProvider>());
@@ -30,9 +40,12 @@ struct ScriptedProvider : FirstAdProvider {
     return latest = std::make_shared<ScriptedVideo>();
   }
   std::shared_ptr<FullScreenAd> CreateInterstitial(const std::string&) override { return {}; }
-  std::shared_ptr<BannerAd> CreateBanner(const std::string&, BannerSize) override { return {}; }
+  std::shared_ptr<BannerAd> CreateBanner(const std::string&, BannerSize) override {
+    return banner = std::make_shared<ScriptedBanner>();
+  }
 
   std::shared_ptr<ScriptedVideo> latest;
+  std::shared_ptr<ScriptedBanner> banner;
 };
 
 }  // namespace dl::test

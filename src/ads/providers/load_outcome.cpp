@@ -1,12 +1,25 @@
 #include "ads/providers/load_outcome.h"
 
+#include <memory>
+
 namespace dl {
 
 Task<LoadOutcome> NextLoadOutcome(ProviderAd& ad, const CompletionSource<LoadOutcome>& answer) {
-  // The listeners go with the ad. Only the first outcome counts, so later loads do not reach them.
-  ad.loaded.Add([answer] { answer.SetResult(); });
-  ad.failedToLoad.Add([answer](const std::string& message) {
-    answer.SetResult(LoadOutcome{Status2::Fail, message});
+  // Only the first outcome counts, and it takes both listeners away, so that an ad that is loaded
+  // again and again gathers none.
+  struct Listeners {
+    Subscription loaded{};
+    Subscription failed{};
+  };
+  const auto listeners = std::make_shared<Listeners>();
+  const auto settle = [&ad, answer, listeners](const LoadOutcome& outcome) {
+    ad.loaded.Remove(listeners->loaded);
+    ad.failedToLoad.Remove(listeners->failed);
+    answer.SetResult(outcome);
+  };
+  listeners->loaded = ad.loaded.Add([settle] { settle({}); });
+  listeners->failed = ad.failedToLoad.Add([settle](const std::string& message) {
+    settle({Status2::Fail, message});
   });
   return answer.GetTask();
 }
