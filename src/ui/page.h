@@ -65,7 +65,8 @@ class Page : public View {
 
   Standing standing_ = Standing::Closed;
   Arrival arrival_ = Arrival::Opened;
-  bool arrivalFailed_ = false;
+  bool arrivalFailed_ = false;       ///< Its `OnNavigatedTo` threw, the last time it was called.
+  bool announcementFailed_ = false;  ///< A listener of the new top page threw, the last time.
   int loadsBegun_ = 0;
   int lastGoodLoad_ = 0;
 

@@ -197,13 +197,22 @@ Ref<Page> PageStack::Reveal(Arrival arrival, Announce announce) {
 void PageStack::Arrive(Page& page, Arrival arrival, Announce announce) {
   page.standing_ = Standing::Top;
   page.arrival_ = arrival;
-  // A failure is shown in a dialog. Failing again whenever that closes would trap the player.
-  if (arrival != Arrival::DialogClosed || !page.arrivalFailed_) {
+  // A failure is shown in a dialog. Failing again whenever that closes would trap the player, so
+  // a closing dialog repeats neither the page's own call nor the announcement if that has failed.
+  const bool dialogClosed = arrival == Arrival::DialogClosed;
+  if (!dialogClosed || !page.arrivalFailed_) {
     page.arrivalFailed_ = true;
     Guarded([&] {
       page.OnNavigatedTo();
-      if (announce == Announce::Yes && Peek() == page) topPageChanged_(page);
       page.arrivalFailed_ = false;
+    });
+  }
+  const bool announces = announce == Announce::Yes && !page.arrivalFailed_ && Peek() == page;
+  if (announces && (!dialogClosed || !page.announcementFailed_)) {
+    page.announcementFailed_ = true;
+    Guarded([&] {
+      topPageChanged_(page);
+      page.announcementFailed_ = false;
     });
   }
   if (page.standing_ == Standing::Top && Peek() != page) Leave(page, Standing::UnderDialog);

@@ -1,5 +1,7 @@
 #include "ui/dialog/dialog.h"
 
+#include <vector>
+
 #include "engine/resources.h"
 #include "engine/templates/register.h"
 #include "foundation/exceptions.h"
@@ -23,6 +25,17 @@ class Brittle : public Page {
   }
 
   DL_COMPONENT(Brittle, Page)
+};
+
+/// Counts how often it is told that it has come to the top.
+class Counted : public Page {
+ public:
+  static inline int arrivals = 0;
+
+ private:
+  void OnNavigatedTo() override { ++arrivals; }
+
+  DL_COMPONENT(Counted, Page)
 };
 
 class Dialogs : public test::UiFixture {
@@ -100,6 +113,33 @@ TEST_F(Dialogs, APageThatFailsAsTheDialogClosesHoldsUpNoFurtherQuestion) {
   EXPECT_FALSE(second.Result());
   EXPECT_THAT(Ui().PageNames(), ElementsAre("A", "Brittle"));
   EXPECT_EQ(test::TakeComplaints("brittle"), 1);
+}
+
+TEST_F(Dialogs, APageIsToldAgainAfterAFailureOfTheTopPageListener) {
+  RegisterComponents<Counted>();
+  Resources::Provide("Pages/Counted.xml", "<Counted/>");
+  std::vector<Task<bool>> failuresShown;
+  const Subscription listener = Ui().TopPageChanged.Add([&](const Page& page) {
+    if (page.Name() != "Counted") return;
+    // As the game's failure hook would, the failure is shown in a dialog.
+    failuresShown.push_back(Ask({.content = "It failed"}));
+    throw Exception("listener");
+  });
+
+  Ui().Forward("Counted");
+  EXPECT_EQ(Counted::arrivals, 1);
+  Tap("btnOk");
+  EXPECT_EQ(Counted::arrivals, 2);
+  EXPECT_EQ(failuresShown.size(), 1U);
+  EXPECT_THAT(Ui().PageNames(), ElementsAre("A", "Counted"));
+  EXPECT_EQ(test::TakeComplaints("listener"), 1);
+
+  Ui().Forward("B");
+  Ui().Back();
+  EXPECT_EQ(Counted::arrivals, 3);
+  EXPECT_EQ(failuresShown.size(), 2U);
+  EXPECT_EQ(test::TakeComplaints("listener"), 1);
+  Ui().TopPageChanged.Remove(listener);
 }
 
 TEST_F(Dialogs, AQuestionStaysAnswerableWhateverHappensMeanwhile) {
