@@ -23,6 +23,8 @@ namespace {
 
 /// The reveal's pace: each thing takes this long to appear, and the next begins when it has.
 constexpr float kBeat = 0.2F;
+/// How long the whole score stands before Continue takes a tap.
+constexpr float kSettle = 1;
 
 constexpr char kUnlitColor[] = "D9DEED";
 constexpr char kLitColor[] = "00D8FF";
@@ -126,28 +128,29 @@ void BattleScorePage::LightMark(float at, Image& mark) {
 }
 
 void BattleScorePage::Reveal() {
-  const float marksLit = kBeat * static_cast<float>(finishProcessValue_);
-  const float linesShown = marksLit + 5 * kBeat;
   AllowContinue(false);
   reveal_.Kill();
-  reveal_ = Tweens::Sequence(Object()).AppendInterval(linesShown).AppendCallback([this] {
-    AllowContinue(true);
-  });
+  reveal_ = Tweens::Sequence(Object());
 
   FadeIn(0, *diceUsedText_);
   FadeIn(kBeat, *diceunUsedText_);
   FadeIn(2 * kBeat, *LaunchText_);
+  float at = 3 * kBeat;
+  // Each mark lights, and the next waits a beat longer, so that they can be counted.
   for (int mark = 0; mark < finishProcessValue_; ++mark) {
-    LightMark(kBeat * static_cast<float>(mark), *PlaneFinishImage_[mark]);
+    LightMark(at, *PlaneFinishImage_[mark]);
+    at += 2 * kBeat;
   }
-  FadeIn(marksLit, *scoreNameText_);
-  FadeIn(marksLit + kBeat, *timeBounTextName_);
-  FadeIn(marksLit + 2 * kBeat, *FinishScoreTextName_);
-  FadeIn(marksLit + 3 * kBeat, *bestTodayName_);
-  FadeIn(marksLit + 3 * kBeat, *bestTodayScore_);
-  FadeIn(marksLit + 4 * kBeat, *bestAllTimeScoreName_);
-  FadeIn(marksLit + 4 * kBeat, *bestAllTimeScore_);
-  FadeIn(linesShown, *btnContinue_);
+  FadeIn(at, *scoreNameText_);
+  FadeIn(at + kBeat, *timeBounTextName_);
+  FadeIn(at + 2 * kBeat, *FinishScoreTextName_);
+  FadeIn(at + 3 * kBeat, *bestTodayName_);
+  FadeIn(at + 3 * kBeat, *bestTodayScore_);
+  FadeIn(at + 4 * kBeat, *bestAllTimeScoreName_);
+  FadeIn(at + 4 * kBeat, *bestAllTimeScore_);
+  FadeIn(at + 5 * kBeat, *btnContinue_);
+  // A tap still meant for the board must not skip a score that the player has not yet seen.
+  reveal_.AppendInterval(kSettle).AppendCallback([this] { AllowContinue(true); });
 }
 
 void BattleScorePage::AllowContinue(bool allowed) {

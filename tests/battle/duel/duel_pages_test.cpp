@@ -1,14 +1,19 @@
 // What the journeys cannot arrange: odd records, late replies and the edges of the limits.
+#include "battle/battle_manager.h"
+#include "battle/battle_rules.h"
 #include "battle/battle_start.h"
 #include "battle/duel/ad_offers.h"
 #include "battle/duel/battle_record_unit.h"
 #include "battle/duel/battle_score_page.h"
 #include "battle/duel/components.h"
 #include "data/components.h"
+#include "engine/frame.h"
 #include "engine/scene.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "shell/server_fixture.h"
+#include "shell/util.h"
 #include "ui/components.h"
 #include "ui/page_names.h"
 #include "ui/pictures.h"
@@ -109,6 +114,56 @@ TEST_F(DuelPages, AdsStopAtTheirLimits) {
   EXPECT_TRUE(AdOffers::FreeCoinsAreDue());
   today.gladTime = 3;
   EXPECT_FALSE(AdOffers::FreeCoinsAreDue());
+}
+
+TEST_F(DuelPages, TheScoreComesOneStepAfterAnotherAndContinueWaitsForAllOfIt) {
+  info.dailyManager.Today()->ad["2"] = 3;  // No ad today.
+  BattleManager::ins().clearPlaneNum = BattleRules::MaxFinish() / 2;
+  UIEngine::Stuff().Forward(PageName::kBattleScorePage, WinAgainst("ravi"));
+  const double start = Frame::Time();
+
+  const auto mark = [](int number) -> Image& {
+    return Part("PlaneFinishImage" + std::to_string(number)).Require<Image>();
+  };
+  const auto shows = [](const char* name) {
+    return [name] { return Part(name).Require<CanvasGroup>().Alpha() > 0; };
+  };
+  const Color unlit = Util::HexToColor("D9DEED");
+  const Color lit = Util::HexToColor("00D8FF");
+  struct Moment {
+    const char* what;
+    double at;
+    std::function<bool()> holds;
+    double seen = -1;
+  } moments[] = {
+      {"the finishes are shown", 0.6,
+       [] { return Part("LaunchText").Require<Text>().Alpha() == 1; }},
+      {"the first mark begins", 0.6, [&] { return mark(1).GetColor() != unlit; }},
+      {"the second mark begins", 1.0, [&] { return mark(2).GetColor() != unlit; }},
+      {"the eighth mark is lit", 3.6, [&] { return mark(8).GetColor() == lit; }},
+      {"the score line begins", 3.8, shows("scoreNameText")},
+      {"the total line begins", 4.2, shows("FinishScoreTextName")},
+      {"the button begins", 4.8, shows("btnContinue")},
+  };
+  const double endOfReveal = 6;
+  while (Frame::Time() - start < endOfReveal - 0.1) {
+    RunFrames();
+    for (Moment& moment : moments) {
+      if (moment.seen < 0 && moment.holds()) moment.seen = Frame::Time() - start;
+    }
+  }
+  for (const Moment& moment : moments) {
+    EXPECT_NEAR(moment.seen, moment.at, 2 * kFrameSeconds) << moment.what;
+  }
+  EXPECT_EQ(mark(9).GetColor(), unlit);
+
+  UIEngine::Stuff().GlobleBack();
+  RunFrames();
+  EXPECT_EQ(UIEngine::Stuff().Top()->Name(), PageName::kBattleScorePage);
+  RunSeconds(0.2);
+  UIEngine::Stuff().GlobleBack();
+  ASSERT_TRUE(RunUntil([] { return Scene::Find("enemyRoot") != nullptr; }));
+  EXPECT_EQ(UIEngine::Stuff().Top()->Name(), PageName::kBattleResultPage);
 }
 
 TEST(ScoreMarks, RoundDownAndNeverOutnumberTheMarks) {
