@@ -39,6 +39,7 @@ Task<std::shared_ptr<AD>> OnLoadOneAd() {
       co_await ad.LoadAsync();
       co_return candidate;
     } catch (const std::exception& failure) {
+      // Both lines tell the first provider's message: that says why there is no ad at all.
       if (firstFailure.empty()) firstFailure = failure.what();
       Log::Error(fmt::format("[GameAD] {} laoding exception: {}", name, firstFailure));
     }

@@ -6,7 +6,7 @@
 namespace dl::Util {
 
 std::string encodeUrl(std::string_view str) {
-  // URL encoding leaves "*" alone, and it would come back as the start of an escape.
+  // "*" stands for "%" here, so a "*" of the text is escaped too, or it would not come back whole.
   return ReplaceAll(ReplaceAll(Url::Encode(str), "*", "%2A"), "%", "*");
 }
 

@@ -92,7 +92,7 @@ bool IsClaimed(int id) {
 }
 
 TaskState StateOf(const CarnivalTaskRow& task) {
-  // Asked first, because the count of a daily task starts again at midnight.
+  // Asked first: a claimed daily task stays claimed although its count starts again at midnight.
   if (IsClaimed(task.id)) return TaskState::Claimed;
   return Progress(task) >= task.val ? TaskState::Claimable : TaskState::Unfinished;
 }

@@ -49,6 +49,7 @@ int DailyManager::SumSince(DateTime start, std::string_view key) {
   const DateTime now = ServerTime::Now();
   if (!today || now < start) return 0;
 
+  // Each day's record is found under its own day number, and today counts too, so no day is lost.
   int sum = GetIntField(*today, key);
   for (int daysAgo = (now - start).Days(); daysAgo > 0; --daysAgo) {
     const DailyRecordData* const record = GetRecord(GetDayIndex(now.AddDays(-daysAgo)));

@@ -15,6 +15,7 @@ namespace dl {
 namespace {
 
 void Regenerate(ItemInfo& item, const TicketRow& ticket, int cap) {
+  // Whole dates are compared, not days of the year, so that the refill comes across New Year too.
   const DateTime lastDay = ServerTime::FromMillSecond(item.ums).Date();
   if (ticket.day == 1 && lastDay < ServerTime::Now().Date()) {
     item.val = cap;
