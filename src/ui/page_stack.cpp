@@ -16,6 +16,17 @@ void Tell(Page& page, void (Page::*call)()) {
   if (page.IsAlive()) Guarded([&] { (page.*call)(); });
 }
 
+/// Like `Guarded`, and `failed` tells afterwards whether the call threw. It is set during the call,
+/// so that the same call from within counts as failed.
+template <class Call>
+void Attempt(bool& failed, Call call) {
+  failed = true;
+  Guarded([&] {
+    call();
+    failed = false;
+  });
+}
+
 template <class Predicate>
 Ref<Page> Topmost(const std::vector<Ref<Page>>& pages, Predicate matches) {
   const auto found = std::find_if(pages.rbegin(), pages.rend(), matches);
@@ -201,19 +212,11 @@ void PageStack::Arrive(Page& page, Arrival arrival, Announce announce) {
   // a closing dialog repeats neither the page's own call nor the announcement if that has failed.
   const bool dialogClosed = arrival == Arrival::DialogClosed;
   if (!dialogClosed || !page.arrivalFailed_) {
-    page.arrivalFailed_ = true;
-    Guarded([&] {
-      page.OnNavigatedTo();
-      page.arrivalFailed_ = false;
-    });
+    Attempt(page.arrivalFailed_, [&] { page.OnNavigatedTo(); });
   }
   const bool announces = announce == Announce::Yes && !page.arrivalFailed_ && Peek() == page;
   if (announces && (!dialogClosed || !page.announcementFailed_)) {
-    page.announcementFailed_ = true;
-    Guarded([&] {
-      topPageChanged_(page);
-      page.announcementFailed_ = false;
-    });
+    Attempt(page.announcementFailed_, [&] { topPageChanged_(page); });
   }
   if (page.standing_ == Standing::Top && Peek() != page) Leave(page, Standing::UnderDialog);
 }
