@@ -1,9 +1,13 @@
-# Debian 12's default compiler is too old for us, so prefer clang 16 unless one was asked for.
+# Debian's default compiler may be too old for us, so prefer the newest clang from 16 on, unless one
+# was asked for. tools/setup installs the same one.
 if(NOT DEFINED CMAKE_CXX_COMPILER AND NOT DEFINED ENV{CXX})
-  find_program(CLANG_16_CXX clang++-16)
-  find_program(CLANG_16_C clang-16)
-  if(CLANG_16_CXX AND CLANG_16_C)
-    set(CMAKE_CXX_COMPILER ${CLANG_16_CXX})
-    set(CMAKE_C_COMPILER ${CLANG_16_C})
-  endif()
+  foreach(version RANGE 40 16 -1)
+    find_program(CLANG_${version}_CXX clang++-${version} NO_CACHE)
+    find_program(CLANG_${version}_C clang-${version} NO_CACHE)
+    if(CLANG_${version}_CXX AND CLANG_${version}_C)
+      set(CMAKE_CXX_COMPILER ${CLANG_${version}_CXX})
+      set(CMAKE_C_COMPILER ${CLANG_${version}_C})
+      break()
+    endif()
+  endforeach()
 endif()
