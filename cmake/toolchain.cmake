@@ -16,6 +16,18 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wimplicit-fallthrough
                     -Wno-missing-field-initializers)
 add_link_options(LINKER:--as-needed)
 
+# Debian 12's standard library calls its own deprecated get_temporary_buffer from std::stable_sort,
+# and clang 19 and later blame that on whoever sorts. Only there is the warning turned off.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-std=c++20 -Werror=deprecated-declarations")
+check_cxx_source_compiles("#include <algorithm>
+  int main() { int numbers[] = {2, 1}; std::stable_sort(numbers, numbers + 2); }"
+  DICELANE_STABLE_SORT_IS_QUIET)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT DICELANE_STABLE_SORT_IS_QUIET)
+  add_compile_options(-Wno-deprecated-declarations)
+endif()
+
 if(DICELANE_SANITIZE)
   add_compile_options(-fsanitize=${DICELANE_SANITIZE} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
