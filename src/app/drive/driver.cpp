@@ -135,8 +135,11 @@ std::size_t Driver::HeapBytes() const {
   // Large blocks, such as the log's, are mapped apart from the heap's arenas.
   const struct mallinfo2 heap = mallinfo2();
   const server::LocalServer* const server = game_->Server();
+  const std::size_t inUse = heap.uordblks + heap.hblkhd;
   const std::size_t records = log_.capacity() + (server ? server->RecordBytes() : 0);
-  return heap.uordblks + heap.hblkhd - records;
+  // A sanitizer's allocator, for one, keeps its blocks out of glibc's sight.
+  if (inUse < records) throw StepFailure("the heap is not glibc's");
+  return inUse - records;
 }
 
 void Driver::OnLog(const std::string& text, LogType type) {
