@@ -1,7 +1,10 @@
 #include "localserver/local_server.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
+
+#include <sqlite3.h>
 
 #include "engine/clock.h"
 #include "localserver/calendar.h"
@@ -19,6 +22,27 @@ constexpr std::size_t kRequestsKept = 300;
 
 Response Lost(const Request& request) {
   return request.isCommand ? Response{} : Response{.status = Response::kCutOff};
+}
+
+/// What glibc's allocator takes for a block of so many bytes: a word of header, in steps of 16.
+std::size_t Block(std::size_t bytes) {
+  return std::max<std::size_t>(32, (bytes + 8 + 15) / 16 * 16);
+}
+
+/// A short string is kept in place.
+std::size_t HeapBytes(const std::string& text) {
+  static const std::size_t inPlace = std::string().capacity();
+  return text.capacity() > inPlace ? Block(text.capacity() + 1) : 0;
+}
+
+std::size_t HeapBytes(const Request& request) {
+  // A node of the map holds its pair besides the tree's colour and three links.
+  std::size_t bytes = sizeof request + HeapBytes(request.path) + HeapBytes(request.netid);
+  for (const auto& [name, value] : request.form) {
+    bytes += Block(sizeof(std::pair<const std::string, std::string>) + 4 * sizeof(void*));
+    bytes += HeapBytes(name) + HeapBytes(value);
+  }
+  return bytes;
 }
 
 Response Garbled() {
@@ -183,6 +207,14 @@ std::vector<Request> LocalServer::Received(std::string_view pathPart) const {
     if (request.path.find(pathPart) != std::string::npos) requests.push_back(request);
   }
   return requests;
+}
+
+std::size_t LocalServer::RecordBytes() const {
+  const std::lock_guard lock(parts_->mutex);
+  // No one else in the process uses SQLite.
+  std::size_t bytes = sqlite3_memory_used();
+  for (const Request& request : parts_->received) bytes += HeapBytes(request);
+  return bytes;
 }
 
 }  // namespace dl::server

@@ -70,6 +70,10 @@ class LocalServer {
   /// requests for files among them.
   std::vector<Request> Received(std::string_view pathPart = {}) const;
 
+  /// Roughly the bytes of the heap that the kept requests and SQLite take. Both are bounded, but
+  /// fill up over hundreds of requests, so a measure of the game's own memory leaves them out.
+  std::size_t RecordBytes() const;
+
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;

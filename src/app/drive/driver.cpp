@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/drive/sight.h"
 #include "engine/clock.h"
@@ -128,6 +129,17 @@ server::LocalServer& Driver::Server() const {
 
 bool Driver::HasLogged(std::string_view text) const {
   return log_.find(text) != std::string::npos;
+}
+
+std::size_t Driver::HeapBytes() const {
+  // Large blocks, such as the log's, are mapped apart from the heap's arenas.
+  const struct mallinfo2 heap = mallinfo2();
+  const server::LocalServer* const server = game_->Server();
+  const std::size_t inUse = heap.uordblks + heap.hblkhd;
+  const std::size_t records = log_.capacity() + (server ? server->RecordBytes() : 0);
+  // A sanitizer's allocator, for one, keeps its blocks out of glibc's sight.
+  if (inUse < records) throw StepFailure("the heap is not glibc's");
+  return inUse - records;
 }
 
 void Driver::OnLog(const std::string& text, LogType type) {

@@ -57,6 +57,9 @@ class Driver : public Referable {
   /// Throws when there is no local server.
   server::LocalServer& Server() const;
   bool HasLogged(std::string_view text) const;
+  /// The bytes of the heap in use, less the records that this driver and the local server keep
+  /// for the script's sake, which fill up to their bounds over hundreds of duels.
+  std::size_t HeapBytes() const;
   /// Lets exceptions that contain the text pass in strict mode.
   void Allow(std::string text) { allowed_.push_back(std::move(text)); }
   void SetStrict(bool strict) { strict_ = strict; }

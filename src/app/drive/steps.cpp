@@ -129,6 +129,7 @@ constexpr Step kSteps[] = {
     {"text", [](Driver&, Arguments& rest) { fmt::print("{}\n", VisibleText(rest.Word())); }},
     {"pages", [](Driver&, Arguments&) { fmt::print("{}\n", StackLine()); }},
     {"tree", [](Driver&, Arguments&) { fmt::print("{}", DescribeVisibleTree()); }},
+    {"heap", [](Driver& driver, Arguments&) { fmt::print("{}\n", driver.HeapBytes()); }},
     {"shot", Shot},
     {"monkey", [](Driver& driver, Arguments& rest) { RunMonkey(driver, rest.Number<int>()); }},
 
