@@ -8,6 +8,12 @@
 #include <optional>
 #include <thread>
 
+// Asio fences the handlers it runs, and GCC warns that ThreadSanitizer cannot follow a fence;
+// those handlers pass through the lock of Asio's queue as well, which it does follow.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -15,6 +21,9 @@
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #include <re2/re2.h>
 
 #include "engine/exception.h"

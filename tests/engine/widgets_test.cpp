@@ -183,8 +183,16 @@ TEST(Text, WrapsThenShrinksThenEndsInAnEllipsis) {
   // A long name shrinks onto one line, and is broken in two only where that is not enough.
   const std::string name = "Venkataraghavann";
   const auto lines = [&name](const std::string& size) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdangling-reference"
+#endif
+    // GCC reads this as a reference into the temporary attributes; it is a scene component.
     const Text& text =
         MakeText("size='" + size + "' fontSize='32' minFontSize='18' wrap='true'", name);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     EXPECT_FALSE(text.IsClipped()) << size;
     return text.CaretAt(0).min.y == text.CaretAt(name.size()).min.y ? 1 : 2;
   };

@@ -49,7 +49,16 @@ class OrderedMap {
   std::pair<iterator, bool> try_emplace(K key, Args&&... args) {
     const auto slot = LowerBound(key);
     if (Holds(slot, key)) return {begin() + *slot, false};
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+    // For a JSON value GCC 14 warns that moving the fresh variant may read an alternative it does
+    // not hold, which the move never does.
     entries_.emplace_back(std::move(key), V(std::forward<Args>(args)...));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     byKey_.insert(slot, size() - 1);
     return {end() - 1, true};
   }

@@ -47,8 +47,10 @@ Task<bool> GoodsConfirmPage::Exchange() {
     Util::Dialog(DialogStyle::DS_ConfirmOnly, "", Localization::Get("KX_NO_ENOUGH_COUPONS"));
     co_return false;
   }
+  // GCC 14 crashes on a braced form inside co_await in a member coroutine, so it is built first.
+  RequestForm form{{"itemId", item_.id}};
   co_await NetworkManager::Stuff().RequestMustSuccessAsync<int>(GameHttp::ExchangeShopBuy,
-                                                                {{"itemId", item_.id}});
+                                                                std::move(form));
   Close();
   co_return true;
 }

@@ -321,7 +321,9 @@ TEST(CommandTables, NeedTheirBaseUrlAndFollowItWhenItChanges) {
   for (int id = GameHttp::PlayerLogin; id <= GameHttp::NewKxAD; ++id) {
     const auto command = NetworkManager::Stuff().GetCommandInfo(id);
     ASSERT_EQ(command.has_value(), id != 139 && id != 143) << id;
-    if (command) EXPECT_THAT(command->url, testing::StartsWith("http://new/s2/"));
+    if (command) {
+      EXPECT_THAT(command->url, testing::StartsWith("http://new/s2/"));
+    }
   }
 }
 
